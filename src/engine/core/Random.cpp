@@ -1,0 +1,39 @@
+#include "engine/core/Random.h"
+
+#include <cstdlib>
+
+#include "engine/core/RunStatic.h"
+
+namespace Vellmor {
+
+namespace {
+RunStatic<std::unique_ptr<RandomSource>> current;
+
+RandomSource& Source() {
+    if (!*current) current = std::make_unique<SeededRandom>(0);
+    return **current;
+}
+} // namespace
+
+uint64_t SeededRandom::Next() {
+    uint64_t z = state += 0x9E3779B97F4A7C15;
+    z = (z ^ z >> 30) * 0xBF58476D1CE4E5B9;
+    z = (z ^ z >> 27) * 0x94D049BB133111EB;
+    return z ^ z >> 31;
+}
+
+float SeededRandom::Unit() { return static_cast<float>(Next() >> 40) / 0xFFFFFF; }
+
+uint32_t SeededRandom::Below(uint32_t count) { return static_cast<uint32_t>((Next() >> 32) * count >> 32); }
+
+float Random::Range(float min, float max) { return min + (max - min) * Source().Unit(); }
+
+int Random::Range(int min, int max) {
+    if (min == max) return min;
+    const int64_t step = Source().Below(static_cast<uint32_t>(std::llabs(int64_t{max} - min)));
+    return static_cast<int>(max > min ? min + step : min - step);
+}
+
+void Random::Use(std::unique_ptr<RandomSource> source) { current = std::move(source); }
+
+} // namespace Vellmor

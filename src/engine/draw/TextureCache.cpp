@@ -1,0 +1,154 @@
+#include "engine/draw/TextureCache.h"
+
+#include <SDL_image.h>
+
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/draw/Fonts.h"
+
+namespace Vellmor {
+
+namespace {
+
+constexpr int kSheetSize = 1024;
+constexpr size_t kMostSheets = 4;
+constexpr size_t kMostPictureBytes = 32 << 20;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface ToArgb(SDL_Surface* raw) {
+    const Surface original(raw, SDL_FreeSurface);
+    return {raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr, SDL_FreeSurface};
+}
+
+uint32_t* PixelAt(const SDL_Surface* surface, int x, int y) {
+    return static_cast<uint32_t*>(surface->pixels) + y * (surface->pitch / 4) + x;
+}
+
+// What is not transparent, with a margin of one pixel for smooth edges.
+SDL_Rect CoveredArea(const SDL_Surface* surface) {
+    int left = surface->w, top = surface->h, right = -1, bottom = -1;
+    for (int y = 0; y < surface->h; ++y) {
+        for (int x = 0; x < surface->w; ++x) {
+            if (*PixelAt(surface, x, y) >> 24 == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    const SDL_Rect grown{left - 1, top - 1, right - left + 3, bottom - top + 3};
+    SDL_Rect area{};
+    if (right >= 0) SDL_IntersectRect(&grown, &surface->clip_rect, &area);
+    return area;
+}
+
+size_t Bytes(const Patch& patch) { return static_cast<size_t>(patch.source.w) * patch.source.h * 4; }
+
+} // namespace
+
+TextureCache::~TextureCache() {
+    DropGlyphs();
+    for (const auto& [key, entry] : pictures) SDL_DestroyTexture(entry.patch.texture);
+    SDL_DestroyTexture(white.texture);
+}
+
+SDL_Texture* TextureCache::MakeTexture(int width, int height) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+SDL_Texture* TextureCache::Upload(SDL_Surface* surface, const SDL_Rect& area) {
+    SDL_Texture* texture = MakeTexture(area.w, area.h);
+    SDL_UpdateTexture(texture, nullptr, PixelAt(surface, area.x, area.y), surface->pitch);
+    return texture;
+}
+
+const Patch& TextureCache::White() {
+    if (!white.texture) {
+        const std::vector<uint32_t> pixels(16, 0xFFFFFFFF);
+        white = {MakeTexture(4, 4), {0, 0, 4, 4}};
+        SDL_UpdateTexture(white.texture, nullptr, pixels.data(), 16);
+    }
+    return white;
+}
+
+const Patch& TextureCache::PictureAt(const Picture& picture, int part, SDL_Point size) {
+    const auto [place, isNew] = pictures.try_emplace({&picture, part, size.x});
+    Entry& entry = place->second;
+    entry.lastUsed = frame;
+    if (!isNew) return entry.patch;
+
+    ++rasterised;
+    const std::string svg = part == kWholePicture ? picture.svg : picture.PartSvg(part);
+    SDL_RWops* text = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    const Surface surface = ToArgb(IMG_LoadSizedSVG_RW(text, size.x, 0));
+    SDL_RWclose(text);
+    if (!surface) {
+        Log::Error("The picture " + picture.path + " cannot be drawn: " + IMG_GetError());
+        return entry.patch;
+    }
+    // The rasteriser rounds its size up, which would leave a faint last row and column.
+    const SDL_Rect whole{0, 0, std::min(surface->w, size.x), std::min(surface->h, size.y)};
+    const SDL_Rect area = part == kWholePicture ? whole : CoveredArea(surface.get());
+    if (!SDL_RectEmpty(&area)) entry.patch = {Upload(surface.get(), area), {0, 0, area.w, area.h}, {area.x, area.y}};
+    pictureBytes += Bytes(entry.patch);
+    return entry.patch;
+}
+
+Patch TextureCache::AddToSheet(SDL_Surface* surface, const SDL_Rect& area) {
+    if (area.w >= kSheetSize || area.h >= kSheetSize) return {};
+    if (shelf.x + area.w > kSheetSize) shelf = {0, shelf.y + shelf.h + 1, 0, 0};
+    if (sheets.empty() || shelf.y + area.h > kSheetSize) {
+        sheets.push_back(MakeTexture(kSheetSize, kSheetSize));
+        const std::vector<uint32_t> clear(kSheetSize * kSheetSize, 0x00FFFFFF);
+        SDL_UpdateTexture(sheets.back(), nullptr, clear.data(), kSheetSize * 4);
+        shelf = {};
+    }
+    const SDL_Rect place{shelf.x, shelf.y, area.w, area.h};
+    SDL_UpdateTexture(sheets.back(), &place, PixelAt(surface, area.x, area.y), surface->pitch);
+    shelf.x += area.w + 1;
+    shelf.h = std::max(shelf.h, area.h);
+    return {sheets.back(), place, {area.x, area.y}};
+}
+
+const Patch& TextureCache::Glyph(char32_t code, bool bold, int pixelSize, int outline) {
+    const uint64_t key = code | uint64_t{bold} << 24 | static_cast<uint64_t>(Fonts::Face()) << 25 |
+                         static_cast<uint64_t>(outline) << 32 | static_cast<uint64_t>(pixelSize) << 48;
+    const auto [place, isNew] = glyphs.try_emplace(key);
+    if (!isNew) return place->second;
+
+    ++rasterised;
+    const Fonts::Bitmap bitmap = Fonts::Render(code, bold, pixelSize, outline);
+    const Surface surface = ToArgb(bitmap.surface);
+    const SDL_Rect area = surface ? CoveredArea(surface.get()) : SDL_Rect{};
+    if (SDL_RectEmpty(&area)) return place->second;
+    Patch patch = AddToSheet(surface.get(), area);
+    patch.offset = {patch.offset.x + bitmap.left, patch.offset.y - bitmap.top};
+    return place->second = patch;
+}
+
+void TextureCache::DropGlyphs() {
+    for (SDL_Texture* sheet : sheets) SDL_DestroyTexture(sheet);
+    sheets.clear();
+    glyphs.clear();
+}
+
+void TextureCache::Trim() {
+    if (sheets.size() > kMostSheets) DropGlyphs();
+    while (pictureBytes > kMostPictureBytes) {
+        const auto oldest = std::min_element(pictures.begin(), pictures.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUsed < b.second.lastUsed;
+        });
+        if (oldest->second.lastUsed == frame) break;
+        pictureBytes -= Bytes(oldest->second.patch);
+        SDL_DestroyTexture(oldest->second.patch.texture);
+        pictures.erase(oldest);
+    }
+    ++frame;
+}
+
+} // namespace Vellmor

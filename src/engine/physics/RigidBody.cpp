@@ -1,0 +1,16 @@
+#include "engine/physics/RigidBody.h"
+
+#include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace Vellmor {
+
+// A body without a shape cannot meet anything, so it needs no solver.
+void RigidBody::OnFixedStep() {
+    if (hasShape || !simulated) return;
+    if (!kinematic) velocity.y -= PhysicsWorld::kGravity * gravityScale * Time::kFixedStep;
+    velocity = velocity / (1 + linearDrag * Time::kFixedStep);
+    GetNode().SetPosition(GetNode().Position() + velocity * Time::kFixedStep);
+}
+
+} // namespace Vellmor

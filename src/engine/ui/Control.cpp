@@ -1,0 +1,26 @@
+#include "engine/ui/Control.h"
+
+namespace Vellmor {
+
+void Control::SetInteractable(bool value) {
+    interactable = value;
+    UpdateLook();
+}
+
+void Control::SetFeedback(bool value) {
+    feedback = value;
+    UpdateLook();
+}
+
+void Control::SetPressed(bool value) {
+    pressed = value;
+    UpdateLook();
+}
+
+void Control::UpdateLook() {
+    const float brightness = !feedback ? 1 : !interactable ? 0.55f : pressed ? 0.88f : 1;
+    GetNode().look.tint = {brightness, brightness, brightness, 1};
+    GetNode().look.scale = feedback && interactable && pressed ? 0.96f : 1;
+}
+
+} // namespace Vellmor

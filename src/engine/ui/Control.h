@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/input/Pointer.h"
+#include "engine/scene/Fields.h"
+
+namespace Vellmor {
+
+// A widget that the player operates. It dips while pressed and is dimmed while it cannot be used.
+class Control : public Component, public PointerTarget {
+public:
+    void Wire(Fields& fields) override { fields("interactable", interactable)("feedback", feedback); }
+
+    bool IsInteractable() const { return interactable; }
+    void SetInteractable(bool value);
+    // Without feedback the node looks the same whether pressed, free or unusable.
+    void SetFeedback(bool value);
+
+protected:
+    void OnWired() override { UpdateLook(); }
+    void OnHide() override { SetPressed(false); }
+    void OnPointerDown(Vec2) override { SetPressed(true); }
+    void OnPointerUp() override { SetPressed(false); }
+    void OnPointerExit() override { SetPressed(false); }
+
+    bool feedback = true;
+
+private:
+    void SetPressed(bool value);
+    void UpdateLook();
+
+    bool interactable = true;
+    bool pressed = false;
+};
+
+} // namespace Vellmor

@@ -1,0 +1,97 @@
+#include "engine/ui/ScrollView.h"
+
+#include "engine/core/Time.h"
+
+namespace Vellmor {
+
+namespace {
+constexpr float kSpeedLeftAfterOneSecond = 0.03f;
+constexpr float kRestingSpeed = 10;
+} // namespace
+
+void ScrollView::Wire(Fields& fields) {
+    fields("content", content).Optional("thumb", thumb)("horizontal", horizontal)("vertical", vertical);
+}
+
+void ScrollView::SetContent(Node& node) {
+    content = node;
+    StopMovement();
+}
+
+void ScrollView::Move(Vec2 delta) {
+    const Transform toScreen = content->Parent()->WorldTransform();
+    const Vec2 wanted = toScreen.Undo(toScreen.origin + delta);
+    const Bounds own = ContentBounds();
+    const Bounds view = ViewBounds();
+    Vec2 step;
+    for (const int axis : {0, 1}) {
+        if (!(axis == 0 ? horizontal : vertical)) continue;
+        const float spare = view.Size()[axis] - own.Size()[axis];
+        const float toStart = view.min[axis] - own.min[axis];
+        step[axis] = spare >= 0 ? toStart + spare * content->Placement().pivot[axis]
+                                : std::clamp(wanted[axis], toStart + spare, toStart);
+    }
+    if (step.Length() > 0.01f) content->SetAnchoredPosition(content->AnchoredPosition() + step);
+}
+
+float ScrollView::VerticalPosition() const {
+    const float range = ContentBounds().Size().y - ViewBounds().Size().y;
+    return range > 0 ? std::clamp((ViewBounds().min.y - ContentBounds().min.y) / range, 0.0f, 1.0f) : 1;
+}
+
+void ScrollView::SetVerticalPosition(float position) {
+    const Bounds own = content->WorldBounds();
+    const Bounds view = content->Parent()->WorldBounds();
+    StopMovement();
+    Move({0, view.min.y - own.min.y - position * (own.Size().y - view.Size().y)});
+}
+
+void ScrollView::Reveal(const Node& node) {
+    const Bounds target = node.WorldBounds();
+    const Bounds view = content->Parent()->WorldBounds();
+    StopMovement();
+    if (!view.Contains(target.min) || !view.Contains(target.max)) Move(view.Center() - target.Center());
+}
+
+bool ScrollView::AcceptsDrag(Vec2 delta) const {
+    return std::abs(delta.x) > std::abs(delta.y) ? horizontal : vertical;
+}
+
+void ScrollView::OnDrag(Vec2, Vec2 delta) {
+    dragging = true;
+    draggedThisFrame = draggedThisFrame + delta;
+    Move(delta);
+}
+
+void ScrollView::OnWheel(Vec2 delta) {
+    StopMovement();
+    Move(delta);
+}
+
+void ScrollView::OnFrame() {
+    const float seconds = Time::RealDelta();
+    if (!content || seconds <= 0) return;
+    if (dragging) {
+        velocity = Lerp(velocity, draggedThisFrame / seconds, std::min(1.0f, seconds * 15));
+    } else {
+        velocity = velocity.Length() < kRestingSpeed ? Vec2{} : velocity * std::pow(kSpeedLeftAfterOneSecond, seconds);
+    }
+    draggedThisFrame = {};
+    // Also at rest, since the content may have been resized or moved by code.
+    Move(dragging ? Vec2{} : velocity * seconds);
+    if (thumb) UpdateThumb();
+}
+
+void ScrollView::UpdateThumb() {
+    const float share = ViewBounds().Size().y / std::max(ContentBounds().Size().y, 1.0f);
+    thumb->SetShown(share < 0.999f);
+    if (!thumb->IsShown()) return;
+    RectPlacement place = thumb->Placement();
+    const float bottom = VerticalPosition() * (1 - share);
+    if (place.anchorMin.y == bottom && place.anchorMax.y == bottom + share) return;
+    place.anchorMin.y = bottom;
+    place.anchorMax.y = bottom + share;
+    thumb->SetPlacement(place);
+}
+
+} // namespace Vellmor

@@ -1,0 +1,92 @@
+#include "engine/ui/Text.h"
+
+#include <limits>
+
+#include "engine/draw/Painter.h"
+#include "engine/scene/Fields.h"
+
+namespace Vellmor {
+
+namespace {
+constexpr float kEndless = std::numeric_limits<float>::infinity();
+constexpr float kShrinkStep = 2;
+
+bool Exceeds(Vec2 size, Vec2 room) { return size.x > room.x + 1 || size.y > room.y + 1; }
+} // namespace
+
+void Text::Wire(Fields& fields) {
+    Graphic::Wire(fields);
+    fields("text", text)("size", size)("minSize", minSize)("lineSpacing", lineSpacing)("bold", bold)("wrap", wrap);
+    fields("align", align, {"Left", "Center", "Right"})("valign", valign, {"Top", "Middle", "Bottom"});
+    fields("outline", outline)("outlineColor", outlineColor);
+}
+
+void Text::SetText(std::string_view value) {
+    if (text == value) return;
+    text = value;
+    Invalidate();
+    onChanged();
+}
+
+void Text::SetFontSize(float value) {
+    if (std::exchange(size, value) != value) Invalidate();
+}
+
+void Text::Invalidate() {
+    fitted.reset();
+    naturalWidth.reset();
+    heightAtWidth.reset();
+    GetNode().InvalidateLayout();
+}
+
+TextLayout Text::LayOut(float width, float fontSize) const {
+    return LayOutText(text, {size, fontSize / size, lineSpacing, bold}, wrap ? width : kEndless);
+}
+
+const TextLayout& Text::Fitted() const {
+    const Vec2 room = GetNode().Size();
+    if (fitted && fitted->room == room) return fitted->layout;
+    float fontSize = size;
+    TextLayout layout = LayOut(room.x, fontSize);
+    while (minSize > 0 && fontSize > minSize && (Exceeds(layout.size, room) || layout.splitsWord)) {
+        fontSize = std::max(minSize, fontSize - kShrinkStep);
+        layout = LayOut(room.x, fontSize);
+    }
+    fitted = {room, std::move(layout)};
+    return fitted->layout;
+}
+
+bool Text::Overflows() const { return !text.empty() && Exceeds(TextSize(), GetNode().Size()); }
+
+float Text::ContentWidth() const {
+    if (!naturalWidth) naturalWidth = std::ceil(LayOut(kEndless, size).size.x);
+    return *naturalWidth;
+}
+
+float Text::ContentHeight(float width) const {
+    if (!heightAtWidth || heightAtWidth->x != width) heightAtWidth = {width, LayOut(width, size).size.y};
+    return heightAtWidth->y;
+}
+
+void Text::Draw(Painter& painter, const Transform& toScreen, Color tint) const {
+    if (text.empty()) return;
+    const TextLayout& layout = Fitted();
+    const Bounds area = GetNode().LocalBounds();
+    const float top = area.max.y - (area.Size().y - layout.size.y) * static_cast<float>(valign) / 2;
+    const auto drawAll = [&](float stroke) {
+        for (const TextLayout::Line& line : layout.lines) {
+            const Vec2 start{area.min.x + (area.Size().x - line.width) * static_cast<float>(align) / 2,
+                             top - line.baseline};
+            for (size_t i = line.first; i < line.end; ++i) {
+                const TextLayout::Glyph& glyph = layout.glyphs[i];
+                const Color own = stroke > 0 ? outlineColor : glyph.color.value_or(tint.WithAlpha(1));
+                painter.DrawGlyph({glyph.code, glyph.size, bold, stroke}, toScreen, start + Vec2{glyph.x, 0},
+                                  own.WithAlpha(own.a * tint.a));
+            }
+        }
+    };
+    if (outline > 0) drawAll(outline);
+    drawAll(0);
+}
+
+} // namespace Vellmor

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/draw/TextLayout.h"
+#include "engine/ui/Graphic.h"
+
+namespace Vellmor {
+
+// Shows rich text (`<color=#RRGGBB>`, `<size=N>`) in its rectangle.
+class Text : public Graphic {
+public:
+    enum class Horizontal { Left, Center, Right };
+    enum class Vertical { Top, Middle, Bottom };
+
+    Text() { color = Color::Rgb(0xF0EBD6); }
+    void Wire(Fields& fields) override;
+
+    const std::string& GetText() const { return text; }
+    // Costs nothing when the text is the same.
+    void SetText(std::string_view value);
+    float FontSize() const { return size; }
+    void SetFontSize(float value);
+
+    // The room that the laid-out text takes, in the node's own space.
+    Vec2 TextSize() const { return Fitted().size; }
+    // The text is larger than its rectangle, even at `minSize`.
+    bool Overflows() const;
+
+    void Draw(Painter& painter, const Transform& toScreen, Color tint) const override;
+    float ContentWidth() const override;
+    float ContentHeight(float width) const override;
+
+    Event<> onChanged;
+
+private:
+    struct Measured {
+        Vec2 room;
+        TextLayout layout;
+    };
+    const TextLayout& Fitted() const;
+    TextLayout LayOut(float width, float fontSize) const;
+    void Invalidate();
+
+    std::string text;
+    float size = 44;
+    float minSize = 0; // above 0: the text shrinks down to this size until it fits
+    float lineSpacing = 1;
+    bool bold = false;
+    bool wrap = true;
+    Horizontal align = Horizontal::Center;
+    Vertical valign = Vertical::Middle;
+    float outline = 0;
+    Color outlineColor = Color::Rgb(0x2A1C14);
+
+    mutable std::optional<Measured> fitted;
+    mutable std::optional<float> naturalWidth;
+    mutable std::optional<Vec2> heightAtWidth;
+};
+
+} // namespace Vellmor

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/DateTime.h"
+
 namespace Vellmor {
 
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
@@ -64,7 +66,8 @@ class HttpClient {
 public:
     virtual ~HttpClient() = default;
     virtual HttpCall Send(HttpRequest request) = 0;
-    virtual void Poll() = 0;
+    // May block for up to `maxWait` while a request is out on the network.
+    virtual void Poll(TimeSpan maxWait = {}) = 0;
 };
 
 // The client that reaches the network: HTTP and HTTPS only, certificates checked, no redirects.

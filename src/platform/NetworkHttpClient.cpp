@@ -90,8 +90,9 @@ public:
         return call;
     }
 
-    void Poll() override {
+    void Poll(TimeSpan maxWait) override {
         if (transfers.empty()) return;
+        curl_multi_poll(multi, nullptr, 0, Ceiling(maxWait.TotalMilliseconds()), nullptr);
         int count = 0;
         curl_multi_perform(multi, &count);
         while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {

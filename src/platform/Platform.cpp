@@ -55,7 +55,10 @@ void Platform::SetErrorLog(ErrorLog errorLog) {
     for (const std::string& message : std::exchange(unloggedErrors, {})) LogError(message);
 }
 
-void Platform::Poll() { http.Poll(); }
+void Platform::Poll() {
+    // Simulated frames take no time, so they slow down to real ones while a real server is being waited for.
+    http.Poll(TimeSpan::FromSeconds(clock.IsSimulated() ? 1.0 / 60 : 0));
+}
 
 std::string Platform::AppVersion() { return VELLMOR_VERSION; }
 

@@ -54,8 +54,7 @@ struct Table {
 template <class Row, class Key = std::string>
 class RowDict {
 public:
-    RowDict() = default;
-    RowDict(const Table<Row>& table, Key Row::*keyColumn) {
+    explicit RowDict(const Table<Row>& table, Key Row::*keyColumn = &Row::key) {
         for (const Row& row : table.dataArray) rows.Set(row.*keyColumn, &row);
     }
 

@@ -20,8 +20,8 @@ HttpCall LocalHttpClient::Send(HttpRequest request) {
     return call;
 }
 
-void LocalHttpClient::Poll() {
-    if (network) network->Poll();
+void LocalHttpClient::Poll(TimeSpan maxWait) {
+    if (network) network->Poll(maxWait);
     for (++frame; !pending.empty() && pending.front().dueFrame <= frame; pending.pop_front()) {
         // Like a real server, the stand-in acts on a request even when its sender has stopped waiting.
         HttpReply reply = Answer(pending.front().request);

@@ -20,7 +20,7 @@ public:
     void Mount(std::string_view party, HttpHandler handler); // replaces an earlier one
 
     HttpCall Send(HttpRequest request) override;
-    void Poll() override;
+    void Poll(TimeSpan maxWait = {}) override;
 
 private:
     static constexpr int kDelayFrames = 3;

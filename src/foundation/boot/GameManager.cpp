@@ -1,0 +1,68 @@
+#include "foundation/boot/GameManager.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/Node.h"
+#include "foundation/Calc.h"
+#include "foundation/Host.h"
+#include "foundation/TimeSync.h"
+#include "foundation/save/SystemUserData.h"
+#include "services/analytics/AnalyticsManager.h"
+
+namespace Vellmor {
+
+using Core::SystemUserData;
+using Managers::AnalyticsManager;
+
+constexpr int kPlaySessionSeconds = 60;
+
+DateTime GameManager::RegisterTime() { return UserData::data().Load<DateTime>(RegisterTimeSaveKey); }
+
+void GameManager::SetRegisterTime(DateTime time) { UserData::data().Save(RegisterTimeSaveKey, time); }
+
+void GameManager::Save() {
+    if (!*IsGameStarted) return;
+    SystemUserData::SetSaveTime(Host::Get().Clock().Now().ToString());
+}
+
+void GameManager::UploadPlaySession() {
+    const int duration = std::min(Trunc(*_playSessionTime), kPlaySessionSeconds);
+    AnalyticsManager::Track(AnalyticsManager::AnalyticsEvent::PlaySession, {{"duration", duration}});
+    _playSessionTime = 0;
+}
+
+void GameManager::OnCreate() {
+    if (Instance()) return GetNode().DestroyNow();
+    instance = this;
+    GetNode().KeepAcrossScenes();
+    GetNode().Add<TimeSync>();
+    Calc::Startup();
+    Calc::DefineVariables();
+}
+
+void GameManager::OnFirstFrame() {
+    InRebornUi = false;
+    IsGameStarted = false;
+    UploadPlaySession();
+}
+
+void GameManager::OnFrame() {
+    *_playSessionTime += Time::Delta();
+    if (*_playSessionTime >= kPlaySessionSeconds) UploadPlaySession();
+}
+
+void GameManager::OnPause(bool paused) {
+    if (paused) {
+        UploadPlaySession();
+        OnQuit(); // an application in the background may be ended without another word
+    } else if (TimeSync::Synced()) {
+        SystemUserData::SetGameStartTime(TimeSync::UtcNow());
+    }
+}
+
+void GameManager::OnQuit() {
+    if (TimeSync::Synced()) SystemUserData::SetGameQuitTime(TimeSync::UtcNow());
+    if (!*UserData::canStart) return;
+    UserData::Save("On Quit/Pause");
+}
+
+} // namespace Vellmor

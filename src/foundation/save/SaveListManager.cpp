@@ -1,0 +1,87 @@
+#include "foundation/save/SaveListManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "foundation/Host.h"
+#include "foundation/save/UserData.h"
+#include "platform/Format.h"
+
+namespace Vellmor::Managers {
+namespace {
+
+constexpr std::string_view kStampPattern = "yyMMddHHmmss";
+
+// Names are opened and deleted, so one like "../SaveFile.es3" in an edited list must never get in.
+bool IsCopyName(const std::string& name) {
+    return name.find_first_not_of("0123456789") == kStampPattern.size() &&
+           name.substr(kStampPattern.size()) == SaveListManager::FileFormat;
+}
+
+} // namespace
+
+void SaveListManager::OnFirstFrame() {
+    GetNode().KeepAcrossScenes();
+    Init();
+}
+
+void SaveListManager::Init() {
+    _saveList->Clear();
+    const SaveFile listFile = SaveFile::Open(Host::Get().Data(), SLMSaveData);
+    for (const std::string& name : listFile.Load<std::vector<std::string>>(SaveListSaveKey)) {
+        if (IsCopyName(name)) _saveList->Add(name);
+    }
+    if (!std::exchange(*listening, true)) {
+        UserData::OnSaveSucceeded.Add([](const std::string& reason) {
+            if (reason == "auto") CopySaveData();
+        });
+    }
+    WriteList();
+}
+
+void SaveListManager::CopySaveData() {
+    const std::string name = Host::Get().Clock().Now().ToString(kStampPattern) + FileFormat;
+    try {
+        if (!Host::Get().Data().Copy(UserData::DefaultSaveFileName, SLMSaveFolder + name)) return;
+    } catch (const StorageError& error) {
+        Log::Error(Format("SLM拷贝存档失败：{0}", error.what()));
+        throw;
+    }
+    _saveList->Remove(name); // a copy that replaced one of the same second is listed once, as the newest
+    _saveList->Add(name);
+    SortOut();
+    WriteList();
+}
+
+void SaveListManager::SortOut() {
+    while (_saveList->size() > SaveDateLimit) {
+        const std::string oldest = *_saveList->begin();
+        _saveList->Remove(oldest);
+        Host::Get().Data().Delete(SLMSaveFolder + oldest);
+    }
+}
+
+std::vector<std::string> SaveListManager::OfferedCopies(size_t limit, size_t interval) {
+    const std::vector<std::string>& names = _saveList->Elements();
+    std::vector<std::string> paths;
+    for (size_t age = 0; age < std::min(names.size(), limit * interval);) {
+        const std::string path = SLMSaveFolder + names[names.size() - 1 - age];
+        const bool readable = ReadCopy(path).has_value();
+        if (readable) paths.push_back(path);
+        age += readable ? interval - age % interval : 1;
+    }
+    return paths;
+}
+
+std::optional<SaveFile> SaveListManager::ReadCopy(const std::string& path) {
+    return SaveFile::Read(Host::Get().Data(), path);
+}
+
+void SaveListManager::LoadSaveData(const SaveFile& copy) { UserData::LoadSaveData(copy); }
+
+void SaveListManager::WriteList() {
+    SaveFile listFile(Host::Get().Data(), SLMSaveData);
+    listFile.Save(SaveListSaveKey, *_saveList);
+    listFile.Sync();
+}
+
+} // namespace Vellmor::Managers

@@ -1,0 +1,107 @@
+#include "foundation/save/UserData.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
+#include "foundation/Host.h"
+#include "foundation/boot/GameManager.h"
+#include "platform/Format.h"
+
+namespace Vellmor {
+namespace {
+
+DataFolder& Folder() { return Host::Get().Data(); }
+
+// False, with the reason logged, when the disk refused.
+template <class Write>
+bool TryWrite(Write write) {
+    try {
+        write();
+        return true;
+    } catch (const StorageError& error) {
+        Log::Error(std::string("SaveError: ") + error.what());
+        return false;
+    }
+}
+
+struct Store {
+    SaveFile file = SaveFile::Open(Folder(), UserData::DefaultSaveFileName);
+    std::optional<uint64_t> backedUpRevision;
+
+    // One try for each version of the file, so that reading a value costs no file access even on a full disk.
+    void RefreshBackup() {
+        const uint64_t revision = Folder().Revision(UserData::DefaultSaveFileName);
+        if (std::exchange(backedUpRevision, revision) == revision || !UserData::HasData()) return;
+        TryWrite([] { Folder().Copy(UserData::DefaultSaveFileName, UserData::BackupFileName); });
+    }
+};
+
+RunStatic<Store> store;
+
+} // namespace
+
+SaveFile& UserData::data() {
+    store->RefreshBackup();
+    return store->file;
+}
+
+bool UserData::HasData() { return SaveFile::Read(Folder(), DefaultSaveFileName).has_value(); }
+
+std::optional<SaveFile> UserData::ReadBackup() { return SaveFile::Read(Folder(), BackupFileName); }
+
+void UserData::Save(const std::string& forReason) {
+    if (!SaveTry()) return;
+    GameManager::Save();
+    if (std::string info; !AllowSaveInLocal(info)) return Log::Error(info);
+    if (!TryWrite([] { data().Sync(); })) return;
+    Log::Info(Format("Save UserData at {0},by {1}", Host::Get().Clock().Now(), forReason));
+    OnSaveSucceeded(forReason);
+}
+
+bool UserData::SaveTry() {
+    SaveFile trial(Folder(), "Temp");
+    trial.Save("temp", true);
+    return TryWrite([&] { trial.Sync(); });
+}
+
+void UserData::AutoSave() {
+    if (std::exchange(*_isSaving, true)) return;
+    Scheduler::Every(nullptr, AutoSaveLoop, [] {
+        if (*canStart) Save("auto");
+    });
+}
+
+void UserData::DataCheck() {
+    data(); // the first access sets an unreadable file aside
+    if (!HasData()) RestoreBackUp();
+}
+
+void UserData::RestoreBackUp() {
+    SaveFile restored = SaveFile::Open(Folder(), BackupFileName);
+    if (!ReadBackup()) return Log::Info("Backup could not be restored as no backup exists.");
+    if (!TryWrite([] { Folder().Move(BackupFileName, DefaultSaveFileName); })) return;
+    Log::Info("Backup restored.");
+    restored.SetName(DefaultSaveFileName);
+    data() = std::move(restored);
+    Host::Get().Analytics().CustomEvent("SaveData_Restored", {});
+}
+
+void UserData::Clear() {
+    if (HasData()) DestroyData();
+}
+
+void UserData::DestroyData() {
+    SaveFile& file = data();
+    Folder().Delete(DefaultSaveFileName);
+    file.Clear();
+}
+
+bool UserData::LoadSaveData(SaveFile file) {
+    SaveFile& current = data();
+    file.SetName(DefaultSaveFileName);
+    if (!TryWrite([&] { file.Sync(); })) return false;
+    current = std::move(file);
+    onReloaded();
+    return true;
+}
+
+} // namespace Vellmor

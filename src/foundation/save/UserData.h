@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Event.h"
+#include "platform/SaveFile.h"
+
+namespace Vellmor {
+
+// The save store. It holds the one in-memory save file that the whole game reads and writes, decides when that reaches
+// the disk, and keeps a backup of what the disk held at the last access.
+class UserData {
+public:
+    static constexpr const char* DefaultSaveFileName = "SaveFile.es3";
+    static constexpr const char* BackupFileName = "SaveFile.es3.bac";
+    static constexpr float AutoSaveLoop = 30; // game seconds
+
+    // The same object for the whole run, whatever replaces its content.
+    static SaveFile& data();
+    // Whether the disk holds a save file that can be read.
+    static bool HasData();
+    static std::optional<SaveFile> ReadBackup();
+
+    // Trial write, the game manager's step, the guard, then the write. A failure is logged and changes nothing on disk.
+    static void Save(const std::string& forReason);
+    static bool SaveTry();
+    // Refuses a write that would lose talent levels or cleared stages, and puts the disk's back into memory.
+    static bool AllowSaveInLocal(std::string& info);
+    // Starts the auto-save, once.
+    static void AutoSave();
+
+    // Restores the backup when there is no save file.
+    static void DataCheck();
+    static void RestoreBackUp();
+    // `DestroyData`, but only when there is a save file.
+    static void Clear();
+    // Deletes the save file and empties the one in memory.
+    static void DestroyData();
+    // Makes another file the save, on disk and in memory, past the guard. False when it could not be written.
+    static bool LoadSaveData(SaveFile file);
+
+    inline static StaticEvent<const std::string&> OnSaveSucceeded; // with the reason
+    inline static StaticEvent<> onReloaded;
+    inline static RunStatic<bool> canStart; // the first save is made; until then nothing saves by itself
+
+private:
+    inline static RunStatic<bool> _isSaving;
+};
+
+} // namespace Vellmor

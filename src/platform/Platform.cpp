@@ -1,0 +1,73 @@
+#include "platform/Platform.h"
+
+#include <fmt/format.h>
+
+#include <random>
+
+#include "platform/local/TimeServices.h"
+
+namespace Vellmor {
+namespace {
+
+std::string NewDeviceId(const PlatformOptions& options) {
+    std::random_device entropy;
+    std::mt19937_64 seeded(options.seed);
+    std::string id;
+    for (int i = 0; i < 4; ++i) {
+        id += fmt::format("{:08x}", options.simulatedNow ? static_cast<uint32_t>(seeded()) : entropy());
+    }
+    return id;
+}
+
+// In a file of its own, so that neither a new game nor clearing the preferences makes this another device.
+std::string LoadDeviceId(DataFolder& data, const PlatformOptions& options) {
+    constexpr std::string_view kFile = "DeviceId";
+    std::string id = Trim(ReadWholeFile(data.PathOf(kFile)).value_or(""));
+    if (id.size() == 32 && Trim(id, "0123456789abcdef").empty()) return id;
+    id = NewDeviceId(options);
+    try {
+        data.Write(kFile, id + "\n");
+    } catch (const StorageError& error) {
+        data.LogError(error.what());
+    }
+    return id;
+}
+
+} // namespace
+
+Platform::Platform(const PlatformOptions& options)
+    : contentFolder(options.contentFolder),
+      settings(ServiceSettings::Load(options.servicesFile)),
+      clock(options.simulatedNow ? DeviceClock(*options.simulatedNow) : DeviceClock()),
+      data(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder,
+           [this](const std::string& message) { LogError(message); }),
+      preferences(data),
+      deviceId(LoadDeviceId(data, options)),
+      analytics(data, clock),
+      installTracking(data, clock, deviceId) {
+    data.waitForDisk = !clock.IsSimulated();
+    http.Mount(Party::kFirstTime, FirstTimeService(clock));
+    http.Mount(Party::kSecondTime, SecondTimeService(clock));
+}
+
+void Platform::SetErrorLog(ErrorLog errorLog) {
+    log = std::move(errorLog);
+    for (const std::string& message : std::exchange(unloggedErrors, {})) LogError(message);
+}
+
+void Platform::Poll() {
+    // Simulated frames take no time, so they slow down to real ones while a real server is being waited for.
+    http.Poll(TimeSpan::FromSeconds(clock.IsSimulated() ? 1.0 / 60 : 0));
+}
+
+std::string Platform::AppVersion() { return VELLMOR_VERSION; }
+
+void Platform::LogError(const std::string& message) {
+    if (log) {
+        log(message);
+    } else {
+        unloggedErrors.push_back(message);
+    }
+}
+
+} // namespace Vellmor

@@ -1,0 +1,53 @@
+#include "check/TableChecks.h"
+
+#include <gmock/gmock.h>
+
+#include "support/SmallContent.h"
+
+namespace Vellmor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class TableChecks : public testing::Test {
+protected:
+    std::unique_ptr<const Configs::Config> Load() const { return Configs::Config::Load(content.Path()); }
+
+    Testing::SmallContent content;
+    std::vector<std::string> problems;
+};
+
+TEST_F(TableChecks, FindBrokenReferences) {
+    content.AddRow("Area", {{"key", "Forest"}, {"stages", "Forest_1,Forest_2"}});
+    content.AddRow("Stage", {{"key", "Forest_1"}, {"bossGroup", "Ghost,1,0"}, {"monsterGroup2", "a,1"}});
+    content.AddRow("ExceptionStage", {{"belongArea", "Forest"}, {"exceptionStageKey", "r"}});
+    content.AddRow("ExceptionLevel", {{"key", "r"}, {"level", "1"}});
+    content.AddRow("ExceptionLevel", {{"key", "r"}, {"level", "3"}});
+    content.AddRow("SpiritDrop", {{"key", "Forest-1"}, {"status2", "1"}, {"atk", "1"}, {"rankB", "1"}});
+    content.AddRow("Story", {{"key", "s"}, {"trigger", "Null"}, {"nextStory", "t"}});
+    Check::CheckReferences(*Load(), problems);
+    EXPECT_THAT(problems,
+                ElementsAre("tables/Area.csv: row 2, column stages: \"Forest_2\" is not a key of Stage.csv",
+                            HasSubstr("monsterGroup2"), HasSubstr("\"Ghost\""), HasSubstr("row 3, column level"),
+                            HasSubstr("\"Atk-B\""), HasSubstr("column status2"), HasSubstr("nextStory")));
+}
+
+TEST_F(TableChecks, FindUnfinishedTranslations) {
+    content.AddRow("Diary", {{"id", "1"}, {"sc", "{0}{1}"}, {"tc", "{1} {0}"}, {"jp", ""}, {"en", "{0} of {2}"}});
+    Check::CheckLanguages(*Load(), problems);
+    EXPECT_THAT(problems,
+                ElementsAre(HasSubstr("column jp: the text is empty"), HasSubstr("column en: its placeholders")));
+}
+
+TEST_F(TableChecks, FindInterfaceTextsThatAreUsedButMissing) {
+    content.AddRow("UiText", {{"key", "Village_Title"}});
+    content.Put("code/Page.cpp", R"(Txt("Village_Title"), Txt("Other"), Txt("Kind_" + kind), Enter("Village_3"))");
+    content.Put("code/Page.json", "{\n\"label\": \"Village_Titel\"}");
+    Check::CheckTextKeys(*Load(), content.Path() + "/code", problems);
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("Page.cpp: line 1: \"Other\""),
+                                      HasSubstr("Page.json: line 2: \"Village_Titel\"")));
+}
+
+} // namespace
+} // namespace Vellmor

@@ -1,0 +1,227 @@
+#include "engine/core/Time.h"
+#include "foundation/BareRun.h"
+#include "foundation/save/MapUserData.h"
+#include "foundation/save/SaveListManager.h"
+#include "foundation/save/UserDataManager.h"
+#include "platform/Format.h"
+
+namespace Vellmor {
+namespace {
+
+using Core::MapUserData;
+using Managers::SaveListManager;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class SaveStore : public Testing::BareRun {
+protected:
+    void SaveGold(int gold, const std::string& reason = "test") {
+        UserData::data().Save("gold", gold);
+        UserData::Save(reason);
+    }
+
+    int GoldAtNextStart() {
+        Restart();
+        UserData::DataCheck();
+        return UserData::data().Load("gold", -1);
+    }
+};
+
+TEST_F(SaveStore, WhicheverStepOfASaveFailsTheNextStartHasThatSaveOrTheOneBefore) {
+    for (const bool staysBroken : {false, true}) {
+        for (int failing = 0, steps = 1; failing < steps; ++failing) {
+            SCOPED_TRACE(failing);
+            SaveListManager::Init();
+            SaveGold(1);
+            bool reported = false;
+            UserData::OnSaveSucceeded.Add([&] { reported = true; });
+            steps = 0;
+            platform->Data().failStep = [&](auto, auto) {
+                return staysBroken ? steps++ >= failing : steps++ == failing;
+            };
+            Guarded([&] { SaveGold(2, "auto"); });
+            steps += steps > failing; // a failure cut the save short, so there may be a later step
+            const bool written = OnDisk().Load<int>("gold") == 2;
+            if (!written) {
+                EXPECT_FALSE(reported);
+                EXPECT_THAT(log, testing::Contains(StartsWith("SaveError: ")));
+            }
+            EXPECT_EQ(GoldAtNextStart(), written ? 2 : 1);
+        }
+    }
+}
+
+TEST_F(SaveStore, AFileCutShortAtAnyLengthGivesWayToTheBackupAndBlocksNoSave) {
+    SaveGold(1);
+    SaveGold(2);
+    const std::string older = platform->Data().Read(UserData::BackupFileName).value();
+    const std::string newest = platform->Data().Read(UserData::DefaultSaveFileName).value();
+    for (size_t length = 0; length <= newest.size(); ++length) {
+        SCOPED_TRACE(length);
+        const bool whole = length > newest.rfind('}');
+        dataFolder.Put(UserData::BackupFileName, older);
+        dataFolder.Put(UserData::DefaultSaveFileName, newest.substr(0, length));
+        EXPECT_EQ(GoldAtNextStart(), whole ? 2 : 1);
+        if (!whole) {
+            EXPECT_THAT(Events(), ElementsAre("SaveData_Restored{}"));
+            EXPECT_EQ(platform->Data().Read(Format("SaveFile.es3.broken{0}", length + 1)), newest.substr(0, length));
+        }
+        SaveGold(3);
+        EXPECT_EQ(OnDisk().Load<int>("gold"), 3);
+    }
+}
+
+TEST_F(SaveStore, DamageDuringPlayNeitherReachesTheBackupNorStopsSaving) {
+    SaveGold(1);
+    SaveGold(2);
+    dataFolder.Put(UserData::DefaultSaveFileName, "{\"gold\":");
+    UserData::data();
+    EXPECT_EQ(OnDisk(UserData::BackupFileName).Load<int>("gold"), 1);
+    SaveGold(3);
+    EXPECT_EQ(GoldAtNextStart(), 3);
+}
+
+TEST_F(SaveStore, TheBackupIsCopiedOnceForEachVersionOfTheFile) {
+    SaveGold(1);
+    int copies = 0;
+    platform->Data().failStep = [&](DataFolder::Step step, auto) {
+        copies += step == DataFolder::Step::Rename;
+        return false;
+    };
+    for (int i = 0; i < 10; ++i) UserData::data();
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(OnDisk(UserData::BackupFileName).Load<int>("gold"), 1);
+}
+
+TEST_F(SaveStore, TheGuardRefusesLostProgressOnceAndPutsItBack) {
+    const std::string disk =
+        R"({"Hero/Mastered Talents": {"a": 3, "b": 1}, "Map/Stage/ClearedStages": ["F_1", "F_2"]})";
+    const struct {
+        const char *change, *refusal;
+    } cases[] = {
+        {R"({"Hero/Mastered Talents": {"a": 3}})", "缺失天赋 b"},
+        {R"({"Hero/Mastered Talents": {"b": 1, "a": 2}})", "天赋a值变少,3=>2"},
+        {R"({"Map/Stage/ClearedStages": ["F_1", "F_3"]})", "缺失通关信息 F_2"},
+        {R"({"Hero/Mastered Talents": {"a": 4, "b": 1, "c": 1}, "Map/Stage/ClearedStages": ["F_2", "F_1", "F_3"]})"},
+        {R"({"Hero/Mastered Talents": null, "Map/Stage/ClearedStages": []})"},
+    };
+    for (const auto& [change, refusal] : cases) {
+        SCOPED_TRACE(change);
+        dataFolder.Put(UserData::DefaultSaveFileName, disk);
+        Restart();
+        UserData::data().MergeRawBytes(change);
+        SaveGold(1);
+        EXPECT_EQ(OnDisk().KeyExists("gold"), !refusal);
+        if (!refusal) continue;
+        EXPECT_THAT(log, ElementsAre(refusal));
+        SaveGold(2);
+        EXPECT_EQ(OnDisk().Load<int>("gold"), 2);
+    }
+}
+
+TEST_F(SaveStore, OneAutoSaveRunsOnGameTimeOnceTheGameHasStarted) {
+    int saves = 0;
+    UserData::OnSaveSucceeded.Add([&](const std::string& reason) { saves += reason == "auto"; });
+    UserData::AutoSave();
+    UserData::AutoSave();
+    Wait(45);
+    UserData::canStart = true;
+    Time::SetSpeed(0);
+    Wait(60);
+    EXPECT_EQ(saves, 0);
+    Time::SetSpeed(1);
+    Wait(46);
+    EXPECT_EQ(saves, 2);
+}
+
+TEST_F(SaveStore, TheVersionDecidesWhetherASaveIsKeptAndCanBeContinued) {
+    const struct {
+        const char* file;
+        bool kept, continues;
+    } cases[] = {{R"({"version": "v1.1"})", true, true},   {R"({"version": "v1.0"})", true, true},
+                 {R"({"version": "v1.2"})", true, false},  {R"({"version": "v1x"})", true, false},
+                 {R"({"version": "v2.0"})", false, false}, {R"({"gold": 1})", false, false}};
+    for (const auto& [file, kept, continues] : cases) {
+        dataFolder.Put(UserData::DefaultSaveFileName, file);
+        Restart();
+        UserDataManager::CheckLocal();
+        EXPECT_EQ(UserData::HasData(), kept) << file;
+        EXPECT_EQ(UserData::data().GetKeys().empty(), !kept) << file;
+        EXPECT_EQ(UserDataManager::isCurVersion(), continues) << file;
+    }
+}
+
+TEST_F(SaveStore, TheFirstVersionsSpiritStatusesAreMendedInMemory) {
+    dataFolder.Put(UserData::DefaultSaveFileName,
+                   R"({"version": "v1.0", "Spirit/1": {"name": "K", "status": ["ItemSKill-K", "AtK-S"], "lv": 2}})");
+    UserDataManager::CheckLocal();
+    UserDataManager::LoadData();
+    EXPECT_EQ(UserData::data().Find("Spirit/1")->ToJson(), R"({"name":"K","status":["ItemSkill-k","AtK-S"],"lv":2})");
+    EXPECT_EQ(UserData::data().Load("version", ""), "v1.1");
+    EXPECT_EQ(OnDisk().Load("version", ""), "v1.0");
+}
+
+TEST_F(SaveStore, ANewGameDropsTheOldSaveButNotSettingsMadeWithoutOne) {
+    UserData::data().Save("volume", 1);
+    UserDataManager::NewData();
+    EXPECT_THAT(UserData::data().GetKeys(), ElementsAre("volume", "version"));
+    SaveGold(1);
+    UserDataManager::NewData();
+    EXPECT_THAT(UserData::data().GetKeys(), ElementsAre("version"));
+    EXPECT_FALSE(UserData::HasData());
+}
+
+TEST_F(SaveStore, TheListKeepsTheLastSixtyAutoSavesAndOffersEveryTenthThatCanBeRead) {
+    SaveListManager::Init();
+    SaveGold(0, "First Save");
+    EXPECT_THAT(SaveListManager::GetSaveList(), IsEmpty());
+    const auto offeredGold = [] {
+        std::vector<int> gold;
+        for (const auto& path : SaveListManager::OfferedCopies(5, 10)) {
+            gold.push_back(SaveListManager::ReadCopy(path).value().Load<int>("gold"));
+        }
+        return gold;
+    };
+    for (int second = 0; second <= 60; ++second) {
+        SaveGold(-1, "auto");
+        SaveGold(second, "auto");
+        if (second == 9) {
+            EXPECT_THAT(offeredGold(), ElementsAre(9));
+        }
+        if (second == 10) {
+            EXPECT_THAT(offeredGold(), ElementsAre(10, 0));
+        }
+        platform->AdvanceSimulatedClock(1);
+    }
+    dataFolder.Put("SaveList/260105120050.es3", "{");
+    Restart();
+    SaveListManager::Init();
+    EXPECT_EQ(SaveListManager::GetSaveList().size(), 60u);
+    EXPECT_FALSE(platform->Data().Exists("SaveList/260105120000.es3"));
+    EXPECT_THAT(offeredGold(), ElementsAre(60, 49, 40, 30, 20));
+
+    bool reloaded = false;
+    UserData::onReloaded.Add([&] { reloaded = true; });
+    SaveListManager::LoadSaveData(SaveListManager::ReadCopy("SaveList/260105120020.es3").value());
+    EXPECT_TRUE(reloaded);
+    EXPECT_EQ(UserData::data().Load<int>("gold"), 20);
+    EXPECT_EQ(OnDisk().Load<int>("gold"), 20);
+}
+
+TEST_F(SaveStore, TheListIgnoresNamesThatAreNotItsOwn) {
+    dataFolder.Put(SaveListManager::SLMSaveData, R"({"SaveList": ["../SaveFile.es3", "260105120000.es3/../x", "",
+        "26010512000.es3", "260105120000", "260105120000.es3", "2601051200000.es3"]})");
+    SaveListManager::Init();
+    EXPECT_THAT(SaveListManager::GetSaveList(), ElementsAre("260105120000.es3"));
+}
+
+TEST_F(SaveStore, OnlyAFirstVisitToALoopingStageIsReported) {
+    content.AddRow("Stage", {{"key", "Forest_1"}, {"sc", "林间"}});
+    for (const char* id : {"Forest_10", "Forest_1", "Forest_Ex", "Forest_1"}) MapUserData::SaveTrace(id);
+    EXPECT_EQ(UserData::data().Load("PlayerTrace", ""), "Forest_10,Forest_1,Forest_Ex,");
+    EXPECT_THAT(Events(), ElementsAre(R"(start_play{"ectype_name":"林间","ectype_chapter":1,"ectype_id":"Forest_1"})"));
+}
+
+} // namespace
+} // namespace Vellmor

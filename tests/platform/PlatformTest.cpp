@@ -1,0 +1,77 @@
+#include "platform/Platform.h"
+
+#include <gmock/gmock.h>
+
+#include "support/TempFolder.h"
+
+namespace Vellmor {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class PlatformTest : public testing::Test {
+protected:
+    Testing::TempFolder temp;
+    PlatformOptions options{.dataFolder = temp.Path() + "/data", .simulatedNow = DateTime(2026, 1, 5, 12), .seed = 1};
+};
+
+TEST_F(PlatformTest, OneGameAtATimeHasTheFolderAndTheNextIsTheSameDevice) {
+    std::string deviceId;
+    {
+        Platform first(options);
+        deviceId = first.DeviceId();
+        first.PlayerPreferences().Set("objectId", "abc");
+        EXPECT_THROW(Platform{options}, DataFolderInUse);
+    }
+    options.seed = 2;
+    Platform second(options);
+    EXPECT_EQ(second.DeviceId(), deviceId);
+    EXPECT_EQ(second.PlayerPreferences().Get<std::string>("objectId"), "abc");
+    options.dataFolder += "2";
+    EXPECT_NE(Platform(options).DeviceId(), deviceId);
+}
+
+TEST_F(PlatformTest, SettingsRedirectOnlyThePartiesTheyNameAndAreNeverQuoted) {
+    options.servicesFile = temp.Put("services.json", R"({"secondTime": {"url": "https://time.example/"}})");
+    const ServiceSettings settings = Platform(options).Settings();
+    EXPECT_EQ(settings.Address(Party::kSecondTime), "https://time.example");
+    EXPECT_EQ(settings.Address(Party::kFirstTime), "local://firstTime");
+
+    for (const char* bad : {R"({"a": {"key": "secret")", R"({"a": "secret"})", R"({"a": {"url": "ftp://secret"}})"}) {
+        temp.Put("services.json", bad);
+        EXPECT_THAT([&] { Platform{options}; }, testing::ThrowsMessage<std::runtime_error>(Not(HasSubstr("secret"))));
+    }
+}
+
+TEST_F(PlatformTest, EventsCarrySuperPropertiesAndATimedOneItsDurationOnce) {
+    Platform platform(options);
+    platform.Analytics().SetSuperProperties({{"os", "x"}});
+    platform.Analytics().TimeEvent("quit");
+    platform.AdvanceSimulatedClock(90);
+    platform.Analytics().Track("quit", {{"gold", 5}});
+    platform.Analytics().Track("quit", {});
+    const auto events = platform.TakeAnalyticsEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(Value(events[0].properties).ToJson(), R"({"gold":5,"os":"x","#duration":90.0})");
+    EXPECT_EQ(Value(events[1].properties).ToJson(), R"({"os":"x"})");
+}
+
+TEST_F(PlatformTest, JournalsStayCappedHoldNoKeyAndSurviveAFullDisk) {
+    Platform platform(options);
+    platform.InstallTracking().Initialize("0123secret", "_default_");
+    EXPECT_THAT(platform.Data().Read("InstallTracking.jsonl").value(), Not(HasSubstr("secret")));
+
+    for (int i = 0; i < 200; ++i) platform.Analytics().Track("big", {{"text", std::string(10'000, 'x')}});
+    EXPECT_LE(platform.Data().Size("Analytics.jsonl"), Journal::kMaxBytes);
+    EXPECT_LE(platform.Data().Size("Analytics.jsonl.old"), Journal::kMaxBytes);
+
+    int errors = 0;
+    platform.SetErrorLog([&](const std::string&) { ++errors; });
+    platform.Data().failStep = [](auto, auto) { return true; };
+    for (int i = 0; i < 3; ++i) platform.Analytics().Track("lost", {});
+    EXPECT_EQ(errors, 1);
+}
+
+} // namespace
+} // namespace Vellmor

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/tables/Config.h"
+
+// Faults in the tables that do not stop the game from starting, but would show in play. Each adds lines to `problems`.
+namespace Vellmor::Check {
+
+// Every key that one row names exists, and every column with a fixed vocabulary keeps to it.
+void CheckReferences(const Configs::Config& config, std::vector<std::string>& problems);
+
+// A text is there in all four languages, with the same placeholders.
+void CheckLanguages(const Configs::Config& config, std::vector<std::string>& problems);
+
+// Every interface-text key in the code and the templates below a folder has a row.
+void CheckTextKeys(const Configs::Config& config, const std::string& folder, std::vector<std::string>& problems);
+
+} // namespace Vellmor::Check

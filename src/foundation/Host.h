@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunStatic.h"
 #include "platform/Platform.h"
 
 // How the game reaches the platform that its run was given.
@@ -9,5 +10,8 @@ namespace Vellmor::Host {
 void Attach(Platform& platform);
 
 Platform& Get();
+
+// The game was started with --dev.
+inline RunStatic<bool> DeveloperMode;
 
 } // namespace Vellmor::Host

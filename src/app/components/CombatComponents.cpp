@@ -1,0 +1,7 @@
+#include "app/components/Components.h"
+
+namespace Vellmor {
+
+void AddCombatComponents(ComponentRegistry&) {}
+
+} // namespace Vellmor

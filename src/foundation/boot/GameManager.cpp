@@ -1,7 +1,8 @@
 #include "foundation/boot/GameManager.h"
 
 #include "engine/core/Time.h"
-#include "engine/scene/Node.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/Prefab.h"
 #include "foundation/Calc.h"
 #include "foundation/Host.h"
 #include "foundation/TimeSync.h"
@@ -13,7 +14,25 @@ namespace Vellmor {
 using Core::SystemUserData;
 using Managers::AnalyticsManager;
 
+namespace {
+
 constexpr int kPlaySessionSeconds = 60;
+
+struct MonsterIcons {
+    OrderedMap<std::string, const SpriteRenderer*> byName;
+
+    MonsterIcons() {
+        for (const Prefab& monster : Prefab::LoadAll(GameManager::Config().monsterPath)) {
+            byName.Set(monster.Name(), monster.Prototype().GetInChildren<SpriteRenderer>());
+        }
+    }
+};
+
+RunStatic<MonsterIcons> monsterIcons;
+
+} // namespace
+
+const OrderedMap<std::string, const SpriteRenderer*>& GameManager::illustrationIcon() { return monsterIcons->byName; }
 
 DateTime GameManager::RegisterTime() { return UserData::data().Load<DateTime>(RegisterTimeSaveKey); }
 

@@ -8,6 +8,8 @@
 
 namespace Vellmor {
 
+class SpriteRenderer;
+
 // Holds the game together once the scene "Home" is loaded: it starts the clock and the formula engine, reports play
 // time, answers pause and quit, and adds the game-wide values to every save. It is also the way to the design tables.
 class GameManager : public Component {
@@ -31,6 +33,8 @@ public:
     static void UploadPlaySession();
 
     static const Configs::Config& Config() { return DesignData::Get().config; }
+    // The picture of each monster template, by its name; none for a template without one. Made on first use.
+    static const OrderedMap<std::string, const SpriteRenderer*>& illustrationIcon();
 
     // The rows of a table, in the order of its sheet.
     static const auto& AreaDataArray() { return Config().area.dataArray; }

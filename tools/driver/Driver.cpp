@@ -9,7 +9,7 @@ namespace Vellmor {
 namespace {
 
 GameOptions Simulated(GameOptions options, std::vector<Driver::LogLine>& log) {
-    if (!options.simulatedNow) options.simulatedNow = DeviceClock(std::nullopt).Now();
+    if (!options.simulatedNow) options.simulatedNow = DeviceClock().Now();
     options.log = [&log](LogLevel level, const std::string& text) { log.push_back({level, text}); };
     return options;
 }

@@ -58,7 +58,8 @@ int Mixer::ChannelOf(uint64_t voice) const {
 }
 
 void Mixer::SetVolume(uint64_t voice, float volume) {
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
+    if (const int channel = ChannelOf(voice); channel >= 0)
+        Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
 }
 
 void Mixer::Stop(uint64_t voice) {

@@ -40,7 +40,8 @@ RunStatic<InputState> state;
 template <class Target>
 std::vector<Component*> LiveWith(const Node& node) {
     std::vector<Component*> found = node.Components();
-    std::erase_if(found, [](Component* component) { return !component->IsLive() || !dynamic_cast<Target*>(component); });
+    std::erase_if(found,
+                  [](Component* component) { return !component->IsLive() || !dynamic_cast<Target*>(component); });
     return found;
 }
 

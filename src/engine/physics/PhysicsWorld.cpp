@@ -102,7 +102,8 @@ void PhysicsWorld::PushToBody(Collider& collider) {
         body.SetAwake(true);
         collider.seenPosition = toWorld.origin;
     }
-    if (const auto shape = collider.ShapeUnder(toWorld); isNew || shape != collider.builtShape) BuildFixture(collider, shape);
+    if (const auto shape = collider.ShapeUnder(toWorld); isNew || shape != collider.builtShape)
+        BuildFixture(collider, shape);
     if (!rigid) return;
     rigid->hasShape = true;
     if (body.IsEnabled() != rigid->simulated) body.SetEnabled(rigid->simulated);
@@ -152,7 +153,8 @@ void PhysicsWorld::DeliverContacts() {
         b2WorldManifold manifold;
         manifold.normal.SetZero();
         contact->GetWorldManifold(&manifold);
-        touching.push_back({ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()),
+        touching.push_back({ColliderOf(contact->GetFixtureA()),
+                            ColliderOf(contact->GetFixtureB()),
                             {manifold.normal.x, manifold.normal.y}});
     }
     const auto isIn = [](const std::vector<Touching>& list, const Touching& pair) {

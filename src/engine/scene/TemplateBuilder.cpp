@@ -25,7 +25,8 @@ public:
         if (!source.isScene) {
             tops.push_back(&AddNode(*source.json, source.name, parent));
         } else {
-            for (const Json& child : source.json->at("children")) tops.push_back(&AddNode(child, child["name"], parent));
+            for (const Json& child : source.json->at("children"))
+                tops.push_back(&AddNode(child, child["name"], parent));
         }
         for (const auto& [component, values] : unread) ReadFields(*component, *values);
         if (!faults.empty()) return tops;

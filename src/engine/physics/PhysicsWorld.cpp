@@ -48,6 +48,12 @@ const b2Shape* Base(const AnyShape& shape) {
 
 Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
 
+// Box2D lets a body sleep on in mid-air when what it rests on is put elsewhere.
+void WakeWithNeighbours(b2Body& body) {
+    body.SetAwake(true);
+    for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+}
+
 } // namespace
 
 PhysicsWorld& PhysicsWorld::Current() { return *current; }
@@ -99,7 +105,7 @@ void PhysicsWorld::PushToBody(Collider& collider) {
     b2Body& body = *collider.body;
     if (isNew || toWorld.origin != collider.seenPosition) {
         body.SetTransform(ToMetres(toWorld.origin - kOrigin), 0);
-        body.SetAwake(true);
+        WakeWithNeighbours(body);
         collider.seenPosition = toWorld.origin;
     }
     if (const auto shape = collider.ShapeUnder(toWorld); isNew || shape != collider.builtShape)
@@ -108,6 +114,7 @@ void PhysicsWorld::PushToBody(Collider& collider) {
     rigid->hasShape = true;
     if (body.IsEnabled() != rigid->simulated) body.SetEnabled(rigid->simulated);
     if (const b2MassData mass{rigid->mass, {0, 0}, 0}; body.GetMass() != mass.mass) body.SetMassData(&mass);
+    if (body.GetGravityScale() != rigid->gravityScale) body.SetAwake(true);
     body.SetGravityScale(rigid->gravityScale);
     body.SetLinearDamping(rigid->linearDrag);
     if (rigid->velocity != ToUnits(body.GetLinearVelocity())) body.SetLinearVelocity(ToMetres(rigid->velocity));

@@ -143,7 +143,7 @@ void PhysicsWorld::PullFromBody(Collider& collider) {
 
 void PhysicsWorld::Step() {
     ++steps;
-    if (colliders.empty()) return;
+    if (colliders.empty() && touching.empty()) return;
     for (Collider* collider : colliders) PushToBody(*collider);
     world->Step(Time::kFixedStep, 6, 3);
     for (Collider* collider : colliders) PullFromBody(*collider);

@@ -111,6 +111,7 @@ void Scene::DestroyNow(Node& node) {
     node.Walk(true, [](Node& inner) { inner.dying = true; });
     Refresh(node);
     for (Component* component : node.GetAllInChildren<Component>(true)) {
+        Refresh(*component); // still live when this is called from an earlier one's hidden step
         if (std::exchange(component->created, false)) Guarded([&] { component->OnDestroy(); });
     }
     node.Walk(true, [](Node& inner) {

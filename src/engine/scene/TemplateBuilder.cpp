@@ -30,7 +30,13 @@ public:
         }
         for (const auto& [component, values] : unread) ReadFields(*component, *values);
         if (!faults.empty()) return tops;
-        for (Node* top : tops) Try(*top, [&] { Scene::NotifyWired(*top); });
+        for (Node* top : tops) {
+            try {
+                Scene::NotifyWired(*top);
+            } catch (const ContentError& error) {
+                faults.push_back(source.file + ": " + error.what());
+            }
+        }
         return tops;
     }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScreenWalker.h"
+#include "engine/ui/Slider.h"
 
 namespace Vellmor {
 
@@ -45,8 +46,18 @@ std::vector<Component*> LiveWith(const Node& node) {
     return found;
 }
 
+// A slider that cannot be moved is a gauge, which leaves the pointer to whatever it is part of or lies on.
+bool IsGauge(const Component* component) {
+    const auto* slider = dynamic_cast<const Slider*>(component);
+    return slider && !slider->IsInteractable();
+}
+
+bool TakesPresses(const Node& node) { return !std::ranges::all_of(LiveWith<PointerTarget>(node), IsGauge); }
+
+bool TakesDrags(const Node& node) { return !std::ranges::all_of(LiveWith<DragTarget>(node), IsGauge); }
+
 Node* PointerTargetOf(Node* node) {
-    while (node && LiveWith<PointerTarget>(*node).empty()) node = node->Parent();
+    while (node && !TakesPresses(*node)) node = node->Parent();
     return node;
 }
 
@@ -167,11 +178,11 @@ Node* Input::HitTest(Vec2 point) {
         if (!node.HasRect() || !placed.clip.Contains(point) || placed.toScreen.Determinant() == 0) return;
         if (!node.LocalBounds().Contains(placed.toScreen.Undo(point))) return;
         const bool blocks = placed.graphic && placed.graphic->blocksTaps;
-        if (blocks || !LiveWith<PointerTarget>(node).empty() || !LiveWith<DragTarget>(node).empty()) top = &node;
+        if (blocks || TakesPresses(node) || TakesDrags(node)) top = &node;
     });
     if (top || !Camera::Main()) return const_cast<Node*>(top);
     for (Node* node : Physics::NodesAt(Camera::Main()->WorldToScreen().Undo(point))) {
-        if (!LiveWith<PointerTarget>(*node).empty()) return node;
+        if (TakesPresses(*node)) return node;
     }
     return nullptr;
 }

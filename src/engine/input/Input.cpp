@@ -120,6 +120,8 @@ void EndPress(bool mayClick) {
 void HandleFinger(const InputEvent& event) {
     auto& touches = state->touches;
     if (event.kind == InputEvent::Kind::Down) {
+        // The release may have gone to another window.
+        std::erase_if(touches, [&](const Touch& touch) { return touch.finger == event.finger; });
         const bool alone = std::all_of(touches.begin(), touches.end(),
                                        [](const Touch& touch) { return touch.phase == Touch::Phase::Ended; });
         touches.push_back({event.finger, event.point, Touch::Phase::Began});

@@ -41,7 +41,8 @@ protected:
         h.dot = 0;
         h._masteredSkills = {"mee1"};
         for (const std::string& node : SplitNonEmpty(nodes, ' ')) h._masteredSkills.Add(node);
-        for (const ItemType slot : {ItemType::Weapon, ItemType::Armor, ItemType::Accessory}) h.SetEquipment(slot, {}, {});
+        for (const ItemType slot : {ItemType::Weapon, ItemType::Armor, ItemType::Accessory})
+            h.SetEquipment(slot, {}, {});
         h.FillHp();
     }
 

@@ -48,15 +48,29 @@ TEST_F(DamageTest, EachNodeAddsItsDamage) {
     };
     // Against Def 100 and Mad 50.
     const Case cases[] = {
-        {kFist, "none", 200}, {kFist, "mee1-com-1", 300}, {kFist, "mee1-com-2 mee1-com-3 mee1-com-4", 260},
-        {kFist, "mee1-com-1", 200, 2500}, {kFist, "mee1-mag-1 mee1-mag-2 mee1-mag-4 mee1-mag-5", 230}, {kFist, "mee1-mag-3", 245},
-        {kFist, "soul-atk", 280}, {kFist, "mee1-week-1", 500}, {kFist, "mee1-week-2 mee1-week-3", 400},
-        {kKick, "none mee2-low-1", 470}, {kKick, "mee2-up-1 mee2-up-2", 560}, {kKick, "mee2-low-1", 670, 1000},
-        {kKick, "mee2-low-2 mee2-low-3 mee2-low-4", 610, 1000}, {kKick, "mee2-back-1", 830},
+        {kFist, "none", 200},
+        {kFist, "mee1-com-1", 300},
+        {kFist, "mee1-com-2 mee1-com-3 mee1-com-4", 260},
+        {kFist, "mee1-com-1", 200, 2500},
+        {kFist, "mee1-mag-1 mee1-mag-2 mee1-mag-4 mee1-mag-5", 230},
+        {kFist, "mee1-mag-3", 245},
+        {kFist, "soul-atk", 280},
+        {kFist, "mee1-week-1", 500},
+        {kFist, "mee1-week-2 mee1-week-3", 400},
+        {kKick, "none mee2-low-1", 470},
+        {kKick, "mee2-up-1 mee2-up-2", 560},
+        {kKick, "mee2-low-1", 670, 1000},
+        {kKick, "mee2-low-2 mee2-low-3 mee2-low-4", 610, 1000},
+        {kKick, "mee2-back-1", 830},
         {kKick, "mee2-back-2 mee2-back-3 mee2-back-4", 740},
-        {kSand, "none ball1-2d-1", 235}, {kSand, "ball1-up-1 ball1-up-2", 280}, {kSand, "ball1-int-1", 310},
-        {kSand, "ball1-int-2 ball1-int-3 ball1-int-4", 280}, {kSand, "ball1-dot2-1", 535}, {kSand, "ball1-dot2-2 ball1-dot2-3", 435},
-        {kPrism, "none", 220}, {kPrism, "ball2-up-1 ball2-up-2 ball2-up-3 ball2-up-4", 265},
+        {kSand, "none ball1-2d-1", 235},
+        {kSand, "ball1-up-1 ball1-up-2", 280},
+        {kSand, "ball1-int-1", 310},
+        {kSand, "ball1-int-2 ball1-int-3 ball1-int-4", 280},
+        {kSand, "ball1-dot2-1", 535},
+        {kSand, "ball1-dot2-2 ball1-dot2-3", 435},
+        {kPrism, "none", 220},
+        {kPrism, "ball2-up-1 ball2-up-2 ball2-up-3 ball2-up-4", 265},
     };
     monster.Def = 100;
     monster.Mad = 50;
@@ -69,7 +83,8 @@ TEST_F(DamageTest, EachNodeAddsItsDamage) {
         }
     }
     // With Mag 225 the two attacks are within a level of each other: 1.9 Mag + the node's share - 50, then Atk - 100.
-    for (const auto& [node, damage] : {std::pair{"ball1-2d-1", 467 + 350}, {"ball1-2d-2", 445 + 200}, {"ball1-2d-3", 445 + 200}}) {
+    for (const auto& [node, damage] :
+         {std::pair{"ball1-2d-1", 467 + 350}, {"ball1-2d-2", 445 + 200}, {"ball1-2d-3", 445 + 200}}) {
         ResetHero(node);
         hero().intRate = 2.25f;
         EXPECT_EQ(Strike(kSand), damage) << node;
@@ -107,10 +122,14 @@ TEST_F(DamageTest, NodesOfChanceWorkJustBelowTheirChance) {
         float coolDown;
     };
     const Case cases[] = {
-        {kFist, "mee1-slow-1", 0.25f, 0, 600, 4.5f}, {kFist, "mee1-slow-2 mee1-slow-3 mee1-slow-4", 0.15f, 0, 600, 4.5f},
-        {kKick, "mee2-slow-1", 0.25f, 0, 1140, 8},   {kKick, "mee2-slow-2 mee2-slow-3 mee2-slow-4", 0.15f, 0, 1140, 8},
-        {kSand, "ball1-dot-1", 0.4f, 0, 285, 0},     {kSand, "ball1-dot-2 ball1-dot-3", 0.3f, 0, 285, 0},
-        {kSand, "ball1-double-1", 0.12f, 3, 142, 0.2f}, {kSand, "ball1-double-2 ball1-double-3 ball1-double-4", 0.08f, 3, 142, 0.2f},
+        {kFist, "mee1-slow-1", 0.25f, 0, 600, 4.5f},
+        {kFist, "mee1-slow-2 mee1-slow-3 mee1-slow-4", 0.15f, 0, 600, 4.5f},
+        {kKick, "mee2-slow-1", 0.25f, 0, 1140, 8},
+        {kKick, "mee2-slow-2 mee2-slow-3 mee2-slow-4", 0.15f, 0, 1140, 8},
+        {kSand, "ball1-dot-1", 0.4f, 0, 285, 0},
+        {kSand, "ball1-dot-2 ball1-dot-3", 0.3f, 0, 285, 0},
+        {kSand, "ball1-double-1", 0.12f, 3, 142, 0.2f},
+        {kSand, "ball1-double-2 ball1-double-3 ball1-double-4", 0.08f, 3, 142, 0.2f},
     };
     monster.Amr = 50;
     for (const Case& c : cases) {
@@ -136,10 +155,12 @@ TEST_F(DamageTest, LeechRecoilAndHurtReturnChangeTheHero) {
         return hero().Hp() - hp;
     };
     int absorbed = 0;
-    DamageCounters::Count.Add(&monster, [&](auto kind, int value) { absorbed += kind == DamageCounters::Kind::HpAbsorb ? value : 0; });
+    DamageCounters::Count.Add(
+        &monster, [&](auto kind, int value) { absorbed += kind == DamageCounters::Kind::HpAbsorb ? value : 0; });
     EXPECT_EQ(change(kFist, "mee1-blood-1", 3596), 4);
     EXPECT_EQ(absorbed, 4);
-    EXPECT_EQ(change(kFist, "mee1-blood-1 mee1-blood-2 mee1-blood-3 mee1-blood-4 mee1-blood-low-1", 2000), 26); // 0.09f is a hair less
+    EXPECT_EQ(change(kFist, "mee1-blood-1 mee1-blood-2 mee1-blood-3 mee1-blood-4 mee1-blood-low-1", 2000),
+              26); // 0.09f is a hair less
     EXPECT_EQ(change(kFist, "mee1-blood-low-1 mee1-blood-low-2 mee1-blood-low-3", 1000), 33);
     monster.HpCannotTaken = true;
     EXPECT_EQ(change(kFist, "mee1-blood-1", 2000), 0);
@@ -167,8 +188,9 @@ TEST_F(DamageTest, KickAndPrismCarryTheirSideEffects) {
     Strike(kKick);
     EXPECT_EQ(kick.DizzyProbability, 0);
 
-    ResetHero("ball2-up-1 ball2-crt-1 ball2-crt-2 ball2-crt-3 ball2-hit-1 ball2-hit-2 ball2-hit-3 ball2-def-1 ball2-def-2 "
-              "ball2-def-3 ball2-def-4 ball2-mad-1 ball2-mad-2 ball2-mad-3 ball2-mad-4");
+    ResetHero(
+        "ball2-up-1 ball2-crt-1 ball2-crt-2 ball2-crt-3 ball2-hit-1 ball2-hit-2 ball2-hit-3 ball2-def-1 ball2-def-2 "
+        "ball2-def-3 ball2-def-4 ball2-mad-1 ball2-mad-2 ball2-mad-3 ball2-mad-4");
     const auto stats = [&] { return std::vector{monster.dot, monster.Crt, monster.MAvd, monster.Def, monster.Mad}; };
     monster.MRes = 100;
     Strike(kPrism);
@@ -232,7 +254,8 @@ TEST_F(DamageTest, LastStandNodesLeaveOneHitPoint) {
     monster.Atk = shooter.Atk = 10'000;
     const std::tuple<Monster*, const char*, float> cases[] = {
         {&monster, "survive-ne-1 survive-ne-2 survive-nw-1 survive-nw-2", 0.25f},
-        {&shooter, "survive-1", 0.25f}, {&shooter, "survive-2 survive-3", 0.2f}};
+        {&shooter, "survive-1", 0.25f},
+        {&shooter, "survive-2 survive-3", 0.2f}};
     for (const auto& [attacker, nodes, chance] : cases) {
         for (const std::string& node : Split(nodes, ' ')) {
             ResetHero(node);
@@ -246,10 +269,12 @@ TEST_F(DamageTest, LastStandNodesLeaveOneHitPoint) {
 
 TEST_F(DamageTest, TheDescriptionShowsWhatTheRulesDo) {
     const auto describe = [](const char* skill) {
-        return Modules::Battle::DescribeSkill(hero(), dynamic_cast<Modules::Skill::HeroSkill&>(*hero().GetBaseSkill(skill)));
+        return Modules::Battle::DescribeSkill(hero(),
+                                              dynamic_cast<Modules::Skill::HeroSkill&>(*hero().GetBaseSkill(skill)));
     };
     ResetHero("mee1-mag-3 cd-nw-1 mee2-low-1");
-    EXPECT_THAT(Split(describe(kFist), '\n'), ElementsAre(testing::AllOf(HasSubstr("1.3s"), HasSubstr(">300<")), HasSubstr(">45<")));
+    EXPECT_THAT(Split(describe(kFist), '\n'),
+                ElementsAre(testing::AllOf(HasSubstr("1.3s"), HasSubstr(">300<")), HasSubstr(">45<")));
     EXPECT_THAT(Split(describe(kKick), '\n'), ElementsAre(HasSubstr("not learned"), HasSubstr(">200<")));
 }
 

@@ -10,7 +10,7 @@ using testing::ElementsAre;
 TEST_F(HeroTest, StatsFollowFromLevelRatesAndEquipment) {
     const auto all = [] {
         const Hero& h = hero();
-        return std::vector{h.Str(), h.Com(), h.Dex(), h.Int(), h.MaxHp(), h.Atk(), h.Mag(), h.Def(),   h.Mad(),
+        return std::vector{h.Str(), h.Com(), h.Dex(), h.Int(), h.MaxHp(), h.Atk(), h.Mag(),   h.Def(),  h.Mad(),
                            h.Crt(), h.Amr(), h.Pen(), h.Hit(), h.Avd(),   h.Res(), h.HpRec(), h.CdRed()};
     };
     EXPECT_THAT(all(), ElementsAre(300, 200, 100, 150, 3600, 300, 150, 100, 75, 25, 0, 0, 20, 20, 0, 0, 0));
@@ -32,31 +32,57 @@ TEST_F(HeroTest, EveryStatNodeAddsItsOwnAmount) {
     const Case cases[] = {
         {&Hero::Str, "str-e-1 str-n-1 str-w-1 str-w-2", 20},
         {&Hero::Com, "com-n-1 com-ne-1 com-nw-1 com-sw-1", 20},
-        {&Hero::Int, "int-ne-1", 30}, {&Hero::Int, "int-ne-2 int-ne-3", 20}, {&Hero::Int, "soul-int", 10},
-        {&Hero::MaxHp, "soul-atk", 50}, {&Hero::MaxHp, "str-int-buff-2", 150},
-        {&Hero::Atk, "soul-atk", 20}, {&Hero::Atk, "atk-n-1 atk-n-2 atk-ne-1", 30}, {&Hero::Atk, "atk-se-1", 60},
-        {&Hero::Atk, "atk-low-1", 75, kLow}, {&Hero::Atk, "atk-low-2 atk-low-3", 45, kLow},
-        {&Hero::Atk, "str-int-buff-1", 50}, {&Hero::Atk, "dex-buff-str-1", 66}, {&Hero::Atk, "dex-buff-str-2 dex-buff-str-3", 40},
-        {&Hero::Atk, "exlow-1", 100, kVeryLow}, {&Hero::Mag, "exlow-2 exlow-3", 70, kVeryLow}, {&Hero::Atk, "exlow-1", 0, kLow},
-        {&Hero::Mag, "soul-mag", 20}, {&Hero::Mag, "mag-ne-1 mag-s-1 mag-s-2", 15}, {&Hero::Mag, "mag-sw-1", 30},
-        {&Hero::Mag, "mag-low-1", 37, kLow}, {&Hero::Mag, "mag-low-2 mag-low-3", 22, kLow},
-        {&Hero::Mag, "dex-buff-int-1", 16}, {&Hero::Mag, "dex-buff-int-2 dex-buff-int-3", 10},
+        {&Hero::Int, "int-ne-1", 30},
+        {&Hero::Int, "int-ne-2 int-ne-3", 20},
+        {&Hero::Int, "soul-int", 10},
+        {&Hero::MaxHp, "soul-atk", 50},
+        {&Hero::MaxHp, "str-int-buff-2", 150},
+        {&Hero::Atk, "soul-atk", 20},
+        {&Hero::Atk, "atk-n-1 atk-n-2 atk-ne-1", 30},
+        {&Hero::Atk, "atk-se-1", 60},
+        {&Hero::Atk, "atk-low-1", 75, kLow},
+        {&Hero::Atk, "atk-low-2 atk-low-3", 45, kLow},
+        {&Hero::Atk, "str-int-buff-1", 50},
+        {&Hero::Atk, "dex-buff-str-1", 66},
+        {&Hero::Atk, "dex-buff-str-2 dex-buff-str-3", 40},
+        {&Hero::Atk, "exlow-1", 100, kVeryLow},
+        {&Hero::Mag, "exlow-2 exlow-3", 70, kVeryLow},
+        {&Hero::Atk, "exlow-1", 0, kLow},
+        {&Hero::Mag, "soul-mag", 20},
+        {&Hero::Mag, "mag-ne-1 mag-s-1 mag-s-2", 15},
+        {&Hero::Mag, "mag-sw-1", 30},
+        {&Hero::Mag, "mag-low-1", 37, kLow},
+        {&Hero::Mag, "mag-low-2 mag-low-3", 22, kLow},
+        {&Hero::Mag, "dex-buff-int-1", 16},
+        {&Hero::Mag, "dex-buff-int-2 dex-buff-int-3", 10},
         {&Hero::Def, "def-ne-1 def-s-1 def-se-1 def-sw-1 def-w-1 def-e-1", 20},
-        {&Hero::Def, "str-buff-def-1", 45}, {&Hero::Def, "str-buff-def-2 str-buff-def-3", 30},
-        {&Hero::Mad, "soul-mag", 10}, {&Hero::Mad, "mad-e-1 mad-nw-1 mad-s-1 mad-s-2 mad-se-1", 15}, {&Hero::Mad, "str-int-buff-4", 30},
-        {&Hero::Crt, "soul-crt crt-n-1 crt-n-2 crt-nw-1 crt-w-1", 5}, {&Hero::Crt, "str-int-buff-3", 3},
-        {&Hero::Crt, "crt-low-1", 10, kLow}, {&Hero::Crt, "crt-low-2 crt-low-3 crt-low-4", 7, kLow},
+        {&Hero::Def, "str-buff-def-1", 45},
+        {&Hero::Def, "str-buff-def-2 str-buff-def-3", 30},
+        {&Hero::Mad, "soul-mag", 10},
+        {&Hero::Mad, "mad-e-1 mad-nw-1 mad-s-1 mad-s-2 mad-se-1", 15},
+        {&Hero::Mad, "str-int-buff-4", 30},
+        {&Hero::Crt, "soul-crt crt-n-1 crt-n-2 crt-nw-1 crt-w-1", 5},
+        {&Hero::Crt, "str-int-buff-3", 3},
+        {&Hero::Crt, "crt-low-1", 10, kLow},
+        {&Hero::Crt, "crt-low-2 crt-low-3 crt-low-4", 7, kLow},
         {&Hero::Amr, "arm-w-1 arm-nw-1 arm-se-1 arm-se-2 arm-se-3 arm-sw-1", 5},
-        {&Hero::Amr, "arm-low-1", 10, kLow}, {&Hero::Amr, "arm-low-2 arm-low-3 arm-low-4", 7, kLow},
-        {&Hero::Pen, "pen-e-1 pen-e-2 pen-n-1 pen-n-2 pen-ne-2 pen-sw-1 pen-w-1", 5}, {&Hero::Pen, "pen-ne-1", 10},
+        {&Hero::Amr, "arm-low-1", 10, kLow},
+        {&Hero::Amr, "arm-low-2 arm-low-3 arm-low-4", 7, kLow},
+        {&Hero::Pen, "pen-e-1 pen-e-2 pen-n-1 pen-n-2 pen-ne-2 pen-sw-1 pen-w-1", 5},
+        {&Hero::Pen, "pen-ne-1", 10},
         {&Hero::Hit, "soul-int hit-e-1 hit-n-1 hit-n-2 hit-nw-1 hit-nw-2 hit-nw-3 hit-se-1 hit-s-1 hit-s-2", 5},
-        {&Hero::Hit, "hit-low-1", 10, kLow}, {&Hero::Hit, "hit-low-2 hit-low-3", 7, kLow}, {&Hero::Hit, "int-buff-hit-avd-1", 1},
+        {&Hero::Hit, "hit-low-1", 10, kLow},
+        {&Hero::Hit, "hit-low-2 hit-low-3", 7, kLow},
+        {&Hero::Hit, "int-buff-hit-avd-1", 1},
         {&Hero::Avd, "soul-crt avd-ne-1 avd-ne-2 avd-ne-3 avd-se-1 avd-sw-1 avd-s-1", 5},
-        {&Hero::Avd, "avd-low-1", 10, kLow}, {&Hero::Avd, "avd-low-2 avd-low-3", 7, kLow},
-        {&Hero::Avd, "int-buff-hit-avd-1", 2}, {&Hero::Avd, "int-buff-hit-avd-2 int-buff-hit-avd-3 int-buff-hit-avd-4", 1},
+        {&Hero::Avd, "avd-low-1", 10, kLow},
+        {&Hero::Avd, "avd-low-2 avd-low-3", 7, kLow},
+        {&Hero::Avd, "int-buff-hit-avd-1", 2},
+        {&Hero::Avd, "int-buff-hit-avd-2 int-buff-hit-avd-3 int-buff-hit-avd-4", 1},
         {&Hero::Res, "res-nw-1 res-s-1 res-se-1 res-sw-1 res-sw-2 res-sw-3", 5},
         {&Hero::HpRec, "hp-rec-e-1 hp-rec-n-1 hp-rec-ne-1 hp-rec-nw-1 hp-rec-se-1 hp-rec-w-1 hp-rec-sw-1", 100},
-        {&Hero::HpRec, "hp-rec-low-1", 250, kLow}, {&Hero::HpRec, "hp-rec-low-2 hp-rec-low-3", 150, kLow},
+        {&Hero::HpRec, "hp-rec-low-1", 250, kLow},
+        {&Hero::HpRec, "hp-rec-low-2 hp-rec-low-3", 150, kLow},
         {&Hero::CdRed, "cd-nw-1", 2},
         {&Hero::CdRed, "cd-ne-1 cd-ne-2 cd-nw-2 cd-nw-3 cd-s-1 cd-se-1 cd-se-2 cd-sw-1 cd-sw-2", 1},
     };
@@ -77,11 +103,13 @@ TEST_F(HeroTest, EveryStatNodeAddsItsOwnAmount) {
 }
 
 TEST_F(HeroTest, ExperienceAndSoulCurves) {
-    for (const auto& [level, needed] : {std::pair{1, 4}, {10, 100}, {16, 310}, {21, 630}, {50, 12'800}, {100, 200'000}}) {
+    for (const auto& [level, needed] :
+         {std::pair{1, 4}, {10, 100}, {16, 310}, {21, 630}, {50, 12'800}, {100, 200'000}}) {
         hero().Level = level;
         EXPECT_EQ(hero().GetExpNextLv(), needed) << level;
     }
-    for (const auto& [level, souls] : {std::pair{2, 2}, {50, 23}, {100, 71}, {150, 163}}) EXPECT_EQ(Hero::CalSoul(level), souls);
+    for (const auto& [level, souls] : {std::pair{2, 2}, {50, 23}, {100, 71}, {150, 163}})
+        EXPECT_EQ(Hero::CalSoul(level), souls);
     EXPECT_EQ(hero().CalRebornSoulWithBuff(), 710 + 1196);
     EXPECT_EQ(hero().GetSoulForReborn(), 2000 + 735);
     hero().Level = 9;
@@ -122,8 +150,9 @@ TEST_F(HeroTest, CurrenciesSaturateAndAreReported) {
     h.AddCrystal(0, "nothing");
     h.ReduceCrystalWithBuff(100, "fuse");
     EXPECT_LT(price, 100);
-    EXPECT_THAT(TakeEvents(), ElementsAre(testing::StartsWith(R"(cost_items{"item_type":"次元碎片","item_num":)" +
-                                                             std::to_string(price) + R"(,"item_left":0,"method":"fuse")")));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre(testing::StartsWith(R"(cost_items{"item_type":"次元碎片","item_num":)" +
+                                                std::to_string(price) + R"(,"item_left":0,"method":"fuse")")));
 }
 
 TEST_F(HeroTest, ATalentIsBoughtOnlyWithEnoughSoulsAndCountsAtOnce) {

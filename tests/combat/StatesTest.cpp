@@ -60,10 +60,12 @@ TEST_F(StatesTest, AKnockBackLastsUntilLandingAndMovesAHeavyHeroLess) {
         float top = floor;
         view.PushState<KnockBackState>(Vec2{0, 60});
         Wait(0.05);
-        WaitUntil([&] {
-            top = std::max(top, view.GetNode().Position().y);
-            return !view.Machine().IsStateActive(StateCode::KnockBack);
-        }, 2);
+        WaitUntil(
+            [&] {
+                top = std::max(top, view.GetNode().Position().y);
+                return !view.Machine().IsStateActive(StateCode::KnockBack);
+            },
+            2);
         EXPECT_NEAR(view.GetNode().Position().y, floor, 0.01);
         return top - floor;
     };

@@ -1,17 +1,17 @@
 #include "foundation/boot/GameManager.h"
 
 #include "combat/creatures/Hero.h"
-#include "foundation/save/MapUserData.h"
-#include "stages/BaseStage.h"
-#include "stages/MonsterStatistics.h"
 #include "engine/core/Time.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Prefab.h"
 #include "foundation/Calc.h"
 #include "foundation/Host.h"
 #include "foundation/TimeSync.h"
+#include "foundation/save/MapUserData.h"
 #include "foundation/save/SystemUserData.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "stages/BaseStage.h"
+#include "stages/MonsterStatistics.h"
 
 namespace Vellmor {
 
@@ -50,7 +50,8 @@ bool GameManager::IsSceneLoadingComplete() { return Hero::Instance() && BaseStag
 void GameManager::Save() {
     if (!*IsGameStarted || !Hero::Instance()->isInitialized) return;
     // A rift has no row, and is not a place to continue in.
-    if (const std::string id = BaseStage::CurrentStageId(); StageDataDict().Find(id)) Core::MapUserData::SaveCurrentStage(id);
+    if (const std::string id = BaseStage::CurrentStageId(); StageDataDict().Find(id))
+        Core::MapUserData::SaveCurrentStage(id);
     Hero::Instance()->Save();
     MonsterStatistics::Save();
     SystemUserData::SetSaveTime(Host::Get().Clock().Now().ToString());

@@ -2,10 +2,10 @@
 
 #include "combat/creatures/Hero.h"
 #include "foundation/Host.h"
-#include "stages/BaseStage.h"
 #include "foundation/save/MapUserData.h"
 #include "foundation/save/UserData.h"
 #include "platform/Format.h"
+#include "stages/BaseStage.h"
 
 namespace Vellmor {
 namespace {

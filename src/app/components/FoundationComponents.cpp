@@ -5,6 +5,7 @@
 #include "foundation/Singleton.h"
 #include "foundation/TimeSyncTest.h"
 #include "foundation/boot/GameManager.h"
+#include "foundation/save/SaveListManager.h"
 #include "foundation/screens/CameraAdaptor.h"
 #include "foundation/screens/CameraFade.h"
 #include "foundation/screens/CommonConfirmWindow.h"
@@ -14,18 +15,33 @@
 #include "foundation/screens/LocalizedText.h"
 #include "foundation/screens/NoBreakingSpaceTextComponent.h"
 #include "foundation/screens/PopupMessage.h"
+#include "foundation/screens/SettingsPanelUiController.h"
 #include "foundation/screens/UiBarController.h"
 #include "foundation/screens/UiManager.h"
 #include "foundation/screens/ViewManager.h"
+#include "foundation/screens/bars/BottomBar.h"
+#include "foundation/screens/bars/BottomBarToggleClick.h"
+#include "foundation/screens/bars/TopBar.h"
+#include "foundation/screens/bars/TopBarUiController.h"
+#include "foundation/screens/help/InfoButton.h"
+#include "foundation/screens/help/InfoPopupWnd.h"
+#include "foundation/screens/title/DataInfoController.h"
+#include "foundation/screens/title/LoadingPageUiController.h"
+#include "foundation/screens/title/SaveListController.h"
+#include "foundation/screens/title/TitlePageUiController.h"
 
 namespace Vellmor {
 
 void AddFoundationComponents(ComponentRegistry& registry) {
-    registry.Add<GameManager, LocalizationManager, TimeSyncTest>();
+    registry.Add<GameManager, LocalizationManager, Managers::SaveListManager, TimeSyncTest>();
     registry.Add<SingletonGameObject, CameraAdaptor, CameraFade>();
     registry.Add<Core::AudioManager, Controllers::UI::SfxController, Controllers::UI::UiButtonSfxController>();
     registry.Add<LocalizedText, NoBreakingSpaceTextComponent, EventHandler, DisableListener, CommonControl>();
     registry.Add<ViewManager, UiManager, UiBarController, CommonConfirmWindow, PopupMessage>();
+    registry.Add<BottomBar, BottomBarToggleClick, TopBar, Controllers::UI::TopBarUiController>();
+    registry.Add<Core::InfoManager, UI::InfoButton, UI::InfoPopupWnd>();
+    registry.Add<TitlePageUiController, LoadingPageUiController, Controllers::SettingsPanelUiController>();
+    registry.Add<Controllers::SaveListController, Controllers::DataInfoController>();
 }
 
 } // namespace Vellmor

@@ -4,7 +4,9 @@
 
 #include "engine/Engine.h"
 #include "foundation/screens/Modal.h"
+#include "foundation/screens/bars/BottomBar.h"
 #include "platform/Format.h"
+#include "stages/LoopStage.h"
 
 namespace Vellmor {
 namespace {
@@ -36,7 +38,18 @@ void UiManager::OnCreate() {
 
 void UiManager::OnFirstFrame() {
     topBarHint->Show();
+    using Modules::Map::LoopStage;
+    LoopStage::OnPlayerDieCallback.Add(this, &UiManager::HeroDead);
+    LoopStage::OnStageRestart.Add(this, [this] { battleLoseWnd->Hide(); });
+    LoopStage::OnStageLoaded.Add(this, [this] { battleLoseWnd->Hide(); });
     Modal::Init(GetNode());
+
+    using Modules::Map::LoopStage;
+    LoopStage::OnPlayerDieCallback.Add(this, [this] { HeroDead(); });
+    const auto hideNotice = [this] { battleLoseWnd->Hide(); };
+    LoopStage::OnStageRestart.Add(this, hideNotice);
+    LoopStage::OnStageLoaded.Add(this, hideNotice);
+    BottomBar::OnMenuQuit.Add(this, hideNotice);
 }
 
 const UiManager::Page& UiManager::PageEntry(Panel panel) {

@@ -40,13 +40,15 @@ void ForwardInput(const SDL_Event& event, SDL_Window* window, Vec2 output, const
         return painter.ScreenPoint(ToVec2(x, y) * (output.x / static_cast<float>(width)));
     };
     const auto finger = [&](InputEvent::Kind kind) {
-        Input::Push({kind, painter.ScreenPoint(Vec2{event.tfinger.x, event.tfinger.y} * output), event.tfinger.fingerId});
+        Input::Push(
+            {kind, painter.ScreenPoint(Vec2{event.tfinger.x, event.tfinger.y} * output), event.tfinger.fingerId});
     };
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT) break;
-        Input::Push({event.type == SDL_MOUSEBUTTONDOWN ? Down : Up, mouseAt(event.button.x, event.button.y), kMouseFinger});
+        Input::Push(
+            {event.type == SDL_MOUSEBUTTONDOWN ? Down : Up, mouseAt(event.button.x, event.button.y), kMouseFinger});
         break;
     case SDL_MOUSEMOTION: Input::Push({Move, mouseAt(event.motion.x, event.motion.y), kMouseFinger}); break;
     case SDL_MOUSEWHEEL:
@@ -70,13 +72,15 @@ Window::Window(const std::string& title) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Left to itself SDL falls back to a driver that shows nothing, and the game would run unseen.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+    // Wayland's library prints a complaint of its own when it is tried in vain.
+    const char* drivers = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("No display: ") + SDL_GetError());
 
     SDL_Rect desktop{0, 0, 1920, 1080};
     SDL_GetDisplayUsableBounds(0, &desktop);
-    const float fit = std::min({1.0f, 0.92f * static_cast<float>(desktop.h) / kScreenSize.y,
-                                static_cast<float>(desktop.w) / kScreenSize.x});
+    const float fit = std::min(
+        {1.0f, 0.92f * static_cast<float>(desktop.h) / kScreenSize.y, static_cast<float>(desktop.w) / kScreenSize.x});
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               static_cast<int>(kScreenSize.x * fit), static_cast<int>(kScreenSize.y * fit),
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -26,7 +26,8 @@ void ForEach(const std::vector<std::string>& names, Problems& problems,
 void CheckResources(Problems& problems) {
     const auto add = [&](const Problems& found) { problems.insert(problems.end(), found.begin(), found.end()); };
     ForEach(Resources::SceneNames(), problems, [&](auto& name) { add(TemplateBuilder::ForScene(name).Check()); });
-    ForEach(Resources::List("Prefabs", ".json"), problems, [&](auto& path) { add(TemplateBuilder::ForPrefab(path).Check()); });
+    ForEach(Resources::List("Prefabs", ".json"), problems,
+            [&](auto& path) { add(TemplateBuilder::ForPrefab(path).Check()); });
     ForEach(Resources::List("Animations", ".json"), problems, LoadClips);
     for (const char* kind : {".svg", ".recolor"}) ForEach(Resources::List("", kind), problems, Sprite::Load);
 }

@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
     return ReportingFailure([&] {
         const std::vector<std::string> problems = Check::CheckContent(options);
         for (const std::string& problem : problems) std::cout << problem << '\n';
-        std::cout << (problems.empty() ? "The content is sound.\n" : std::to_string(problems.size()) + " problem(s).\n");
+        std::cout << (problems.empty() ? "The content is sound.\n"
+                                       : std::to_string(problems.size()) + " problem(s).\n");
         return problems.empty() ? 0 : 1;
     });
 }

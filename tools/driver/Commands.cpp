@@ -18,7 +18,8 @@ std::vector<float> Numbers(const std::string& text, size_t count) {
     std::istringstream in(text);
     std::vector<float> numbers(count);
     for (float& number : numbers) in >> number;
-    if (std::string extra; !in || in >> extra) throw std::runtime_error("expected " + std::to_string(count) + " number(s)");
+    if (std::string extra; !in || in >> extra)
+        throw std::runtime_error("expected " + std::to_string(count) + " number(s)");
     return numbers;
 }
 

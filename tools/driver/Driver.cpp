@@ -23,6 +23,13 @@ Bounds OnScreen(const Node& node) {
     return node.GetInParents<Canvas>() || !Camera::Main() ? bounds : Camera::Main()->WorldToScreen()(bounds);
 }
 
+bool IsInView(const Node& node, Vec2 point) {
+    for (const Node* above = node.Parent(); above; above = above->Parent()) {
+        if (above->Get<Clip>() && !OnScreen(*above).Contains(point)) return false;
+    }
+    return Bounds{{}, kScreenSize}.Contains(point);
+}
+
 // A shown one counts before a hidden one, and then the newer before the older.
 Component* Newest(std::string_view className) {
     const auto sample = ComponentRegistry::Current().Make(className);
@@ -69,6 +76,7 @@ void Driver::Tap(Node& node) {
         if (view && node.IsInside(view->Content())) view->Reveal(node);
     }
     const Vec2 center = OnScreen(node).Center();
+    if (!IsInView(node, center)) throw std::runtime_error(node.Path() + " is out of view");
     const Node* hit = Input::HitTest(center);
     // A tap on a label goes to the button around it, and that is as good.
     const bool reached = hit && (hit->IsInside(node) || node.IsInside(*hit));

@@ -3,8 +3,6 @@
 
 namespace Vellmor {
 
-void AddServiceComponents(ComponentRegistry& registry) {
-    registry.Add<Managers::AnalyticsManager>();
-}
+void AddServiceComponents(ComponentRegistry& registry) { registry.Add<Managers::AnalyticsManager>(); }
 
 } // namespace Vellmor

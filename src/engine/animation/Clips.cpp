@@ -28,9 +28,11 @@ AnimationClip ReadClip(const std::string& name, const Json& json) {
     AnimationClip clip{name, json.at("length"), json.value("loop", false)};
     if (clip.length < 0.001f) throw ContentError(name + " has no length");
     const Json tracks = json.value("tracks", Json::object());
-    for (const auto& [track, keys] : tracks.items()) clip.tracks.push_back(ReadTrack(track, keys, json.value("linear", false)));
+    for (const auto& [track, keys] : tracks.items())
+        clip.tracks.push_back(ReadTrack(track, keys, json.value("linear", false)));
     for (const Json& event : json.value("events", Json::array())) {
-        clip.events.push_back({std::min(event.at(0).get<float>(), clip.length), event.at(1), event.size() > 2 ? event[2] : ""});
+        clip.events.push_back(
+            {std::min(event.at(0).get<float>(), clip.length), event.at(1), event.size() > 2 ? event[2] : ""});
     }
     std::stable_sort(clip.events.begin(), clip.events.end(), [](auto& a, auto& b) { return a.time < b.time; });
     return clip;

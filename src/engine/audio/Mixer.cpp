@@ -14,6 +14,13 @@ constexpr int kRate = 32000;
 constexpr int kBytesPerSample = 2;
 constexpr int kChannels = 16;
 constexpr float kLongestEffect = 5; // seconds; anything longer is music, and is not kept once it has stopped
+
+// A channel loops only what it was given, so the skipped beginning goes behind the end.
+std::shared_ptr<Mix_Chunk> Rotated(const Mix_Chunk& chunk, Uint32 skipped) {
+    const auto bytes = std::make_shared<std::vector<Uint8>>(chunk.alen);
+    std::rotate_copy(chunk.abuf, chunk.abuf + skipped, chunk.abuf + chunk.alen, bytes->begin());
+    return {Mix_QuickLoad_RAW(bytes->data(), chunk.alen), [bytes](Mix_Chunk* own) { Mix_FreeChunk(own); }};
+}
 } // namespace
 
 std::unique_ptr<Mixer> Mixer::Open() {
@@ -41,10 +48,11 @@ Mixer::Samples Mixer::LoadSamples(const Sound& sound) {
 }
 
 uint64_t Mixer::Play(const Sound& sound, float startTime, bool loop, float volume) {
-    const Samples whole = LoadSamples(sound);
+    Samples whole = LoadSamples(sound);
     const int free = Mix_GroupAvailable(-1);
-    const Uint32 skipped = static_cast<Uint32>(std::clamp(startTime, 0.0f, sound.Length()) * kRate) * kBytesPerSample;
+    Uint32 skipped = static_cast<Uint32>(std::clamp(startTime, 0.0f, sound.Length()) * kRate) * kBytesPerSample;
     if (!whole || free < 0 || skipped >= whole->alen) return 0;
+    if (loop && skipped > 0) whole = Rotated(*whole, std::exchange(skipped, 0));
     Channel& channel = channels[free];
     channel = {++voices, whole, {Mix_QuickLoad_RAW(whole->abuf + skipped, whole->alen - skipped), Mix_FreeChunk}};
     SetVolume(channel.voice, volume);
@@ -58,7 +66,8 @@ int Mixer::ChannelOf(uint64_t voice) const {
 }
 
 void Mixer::SetVolume(uint64_t voice, float volume) {
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
+    if (const int channel = ChannelOf(voice); channel >= 0)
+        Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
 }
 
 void Mixer::Stop(uint64_t voice) {

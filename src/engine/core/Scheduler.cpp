@@ -163,7 +163,8 @@ Task Scheduler::Tween(const Object* owner, float seconds, Ease ease, std::functi
 void Scheduler::Post(std::function<void()> call) { posted->push_back(std::move(call)); }
 
 int Scheduler::RunningCount() {
-    return static_cast<int>(std::count_if(jobs->begin(), jobs->end(), [](const auto& job) { return job->IsRunning(); }));
+    return static_cast<int>(
+        std::count_if(jobs->begin(), jobs->end(), [](const auto& job) { return job->IsRunning(); }));
 }
 
 void Scheduler::RunPosted() {

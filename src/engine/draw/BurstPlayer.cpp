@@ -22,7 +22,8 @@ float BurstPlayer::Progress(const Burst& burst) const {
 }
 
 int BurstPlayer::PlayingCount() const {
-    return static_cast<int>(std::count_if(playing.begin(), playing.end(), [&](auto& burst) { return Progress(burst) < 1; }));
+    return static_cast<int>(
+        std::count_if(playing.begin(), playing.end(), [&](auto& burst) { return Progress(burst) < 1; }));
 }
 
 void BurstPlayer::Play(std::string_view name, const BurstRequest& request) {

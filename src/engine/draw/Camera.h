@@ -13,7 +13,9 @@ public:
     void Wire(Fields& fields) override { fields("orthographicSize", orthographicSize); }
 
     // The part of the world that is on the screen.
-    Bounds View() const { return Bounds::Around(GetNode().Position(), kScreenSize * (orthographicSize / kScreenSize.y)); }
+    Bounds View() const {
+        return Bounds::Around(GetNode().Position(), kScreenSize * (orthographicSize / kScreenSize.y));
+    }
     Transform WorldToScreen() const {
         const float scale = kScreenSize.y / 2 / orthographicSize;
         return Transform::From(kScreenSize / 2 - GetNode().Position() * scale, 0, {scale, scale});

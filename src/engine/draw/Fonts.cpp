@@ -89,7 +89,8 @@ Fonts::Bitmap Fonts::Render(char32_t code, bool bold, int pixelSize, int outline
     int maxY = 0;
     TTF_GlyphMetrics32(font, code, &minX, nullptr, nullptr, &maxY, nullptr);
     const int top = std::max(TTF_FontAscent(font), maxY);
-    SDL_Surface* surface = TTF_RenderGlyph32_Blended(library->Font(bold, pixelSize, outline), code, {255, 255, 255, 255});
+    SDL_Surface* surface =
+        TTF_RenderGlyph32_Blended(library->Font(bold, pixelSize, outline), code, {255, 255, 255, 255});
     return {surface, std::min(minX, 0) - outline, top + outline};
 }
 

@@ -80,7 +80,8 @@ float Painter::PixelScale(const Transform& toScreen) const {
     return toPixels.xAxis.x * Stepped(std::max(toScreen.xAxis.Length(), toScreen.yAxis.Length()));
 }
 
-void Painter::Add(const Patch& patch, const Transform& toScreen, const Bounds& area, Color color, bool snap, float fill) {
+void Painter::Add(const Patch& patch, const Transform& toScreen, const Bounds& area, Color color, bool snap,
+                  float fill) {
     if (!patch.texture || color.a <= 0 || fill <= 0 || !IsVisible(toScreen, area)) return;
     const Transform fromUnit = toPixels * toScreen * Transform::From(area.Center(), 0, area.Size() * Vec2{1, -1});
     quads.push_back({patch.texture, patch.source, fromUnit, ToBytes(color), Snapped(toPixels(clip)), fill, snap});
@@ -138,8 +139,8 @@ void Painter::DrawGlyph(const GlyphStyle& glyph, const Transform& toScreen, Vec2
     const int outline = glyph.outline > 0 ? std::clamp(Round(glyph.outline * scale), 1, 40) : 0;
     const Patch& patch = cache->Glyph(glyph.code, glyph.bold, pixelSize, outline);
     const Vec2 extent = Vec2{static_cast<float>(patch.source.w), static_cast<float>(patch.source.h)} / scale;
-    const Vec2 min = pen + Vec2{static_cast<float>(patch.offset.x), static_cast<float>(-patch.offset.y)} / scale -
-                     Vec2{0, extent.y};
+    const Vec2 min =
+        pen + Vec2{static_cast<float>(patch.offset.x), static_cast<float>(-patch.offset.y)} / scale - Vec2{0, extent.y};
     // The pen goes to a whole pixel, so that every glyph of a line keeps its sharpness and its baseline.
     const Vec2 exact = toPixels(toScreen(pen));
     Transform snapped = toScreen;
@@ -166,7 +167,8 @@ void Painter::FillQuad(const Quad& quad) {
         const SDL_Rect target = Snapped(place(Bounds{{-0.5f, -0.5f}, {0.5f, 0.5f}}));
         const int flip = (place.xAxis.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (place.yAxis.y < 0 ? SDL_FLIP_VERTICAL : 0);
         if (SDL_RectEmpty(&target)) return;
-        SDL_RenderCopyEx(renderer, quad.texture, &quad.source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyEx(renderer, quad.texture, &quad.source, &target, 0, nullptr,
+                         static_cast<SDL_RendererFlip>(flip));
         return;
     }
     const bool mirrored = place.Determinant() < 0;

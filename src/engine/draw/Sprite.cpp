@@ -54,7 +54,8 @@ bool Scan(Picture& picture) {
     }
     for (size_t i = 0; i < parents.size(); ++i) {
         for (size_t other = 0; other < parents.size(); ++other) {
-            if (other != i && picture.parts[other].name == parents[i]) picture.parts[i].parent = static_cast<int>(other);
+            if (other != i && picture.parts[other].name == parents[i])
+                picture.parts[i].parent = static_cast<int>(other);
         }
     }
     return depth == 0 && picture.size.x >= 1 && picture.size.y >= 1;

@@ -49,7 +49,8 @@ private:
             return color.has_value();
         }
         int size = 0;
-        if (!tag.starts_with("size=") || std::from_chars(tag.begin() + 5, tag.end(), size).ptr != tag.end()) return false;
+        if (!tag.starts_with("size=") || std::from_chars(tag.begin() + 5, tag.end(), size).ptr != tag.end())
+            return false;
         sizes.push_back(static_cast<float>(std::clamp(size, 1, 300)));
         return true;
     }

@@ -11,7 +11,8 @@ std::u32string DecodeUtf8(std::string_view text) {
         const int ones = std::countl_one(lead);
         char32_t code = lead & 0xFF >> ones;
         int missing = ones == 0 ? 0 : ones - 1;
-        for (; missing > 0 && i < text.size() && (text[i] & 0xC0) == 0x80; --missing) code = code << 6 | (text[i++] & 0x3F);
+        for (; missing > 0 && i < text.size() && (text[i] & 0xC0) == 0x80; --missing)
+            code = code << 6 | (text[i++] & 0x3F);
         const bool valid = missing == 0 && ones != 1 && ones <= 4 && code <= 0x10FFFF;
         decoded += valid ? code : U'\uFFFD';
     }

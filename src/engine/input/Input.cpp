@@ -7,6 +7,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScreenWalker.h"
+#include "engine/ui/Slider.h"
 
 namespace Vellmor {
 
@@ -40,12 +41,23 @@ RunStatic<InputState> state;
 template <class Target>
 std::vector<Component*> LiveWith(const Node& node) {
     std::vector<Component*> found = node.Components();
-    std::erase_if(found, [](Component* component) { return !component->IsLive() || !dynamic_cast<Target*>(component); });
+    std::erase_if(found,
+                  [](Component* component) { return !component->IsLive() || !dynamic_cast<Target*>(component); });
     return found;
 }
 
+// A slider that cannot be moved is a gauge, which leaves the pointer to whatever it is part of or lies on.
+bool IsGauge(const Component* component) {
+    const auto* slider = dynamic_cast<const Slider*>(component);
+    return slider && !slider->IsInteractable();
+}
+
+bool TakesPresses(const Node& node) { return !std::ranges::all_of(LiveWith<PointerTarget>(node), IsGauge); }
+
+bool TakesDrags(const Node& node) { return !std::ranges::all_of(LiveWith<DragTarget>(node), IsGauge); }
+
 Node* PointerTargetOf(Node* node) {
-    while (node && LiveWith<PointerTarget>(*node).empty()) node = node->Parent();
+    while (node && !TakesPresses(*node)) node = node->Parent();
     return node;
 }
 
@@ -108,6 +120,8 @@ void EndPress(bool mayClick) {
 void HandleFinger(const InputEvent& event) {
     auto& touches = state->touches;
     if (event.kind == InputEvent::Kind::Down) {
+        // The release may have gone to another window.
+        std::erase_if(touches, [&](const Touch& touch) { return touch.finger == event.finger; });
         const bool alone = std::all_of(touches.begin(), touches.end(),
                                        [](const Touch& touch) { return touch.phase == Touch::Phase::Ended; });
         touches.push_back({event.finger, event.point, Touch::Phase::Began});
@@ -166,11 +180,11 @@ Node* Input::HitTest(Vec2 point) {
         if (!node.HasRect() || !placed.clip.Contains(point) || placed.toScreen.Determinant() == 0) return;
         if (!node.LocalBounds().Contains(placed.toScreen.Undo(point))) return;
         const bool blocks = placed.graphic && placed.graphic->blocksTaps;
-        if (blocks || !LiveWith<PointerTarget>(node).empty() || !LiveWith<DragTarget>(node).empty()) top = &node;
+        if (blocks || TakesPresses(node) || TakesDrags(node)) top = &node;
     });
     if (top || !Camera::Main()) return const_cast<Node*>(top);
     for (Node* node : Physics::NodesAt(Camera::Main()->WorldToScreen().Undo(point))) {
-        if (!LiveWith<PointerTarget>(*node).empty()) return node;
+        if (TakesPresses(*node)) return node;
     }
     return nullptr;
 }

@@ -29,7 +29,8 @@ Collider::Shape Collider::ShapeUnder(const Transform& toWorld) const {
 Bounds Collider::WorldBounds() const {
     const Shape local = LocalShape();
     const Vec2 span = local.b - local.a;
-    return GetNode().WorldTransform()(Bounds::Around((local.a + local.b) / 2, {std::abs(span.x) / 2, std::abs(span.y) / 2}));
+    return GetNode().WorldTransform()(
+        Bounds::Around((local.a + local.b) / 2, {std::abs(span.x) / 2, std::abs(span.y) / 2}));
 }
 
 } // namespace Vellmor

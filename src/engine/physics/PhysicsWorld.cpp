@@ -48,6 +48,19 @@ const b2Shape* Base(const AnyShape& shape) {
 
 Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
 
+uint16 LayerBit(const Node& node) { return static_cast<uint16>(1u << node.LayerNumber()); }
+
+bool FiltersAlike(const b2Fixture& fixture, const Collider& collider) {
+    return fixture.IsSensor() == collider.isTrigger &&
+           fixture.GetFilterData().categoryBits == LayerBit(collider.GetNode());
+}
+
+// Box2D lets a body sleep on in mid-air when what it rests on is put elsewhere.
+void WakeWithNeighbours(b2Body& body) {
+    body.SetAwake(true);
+    for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+}
+
 } // namespace
 
 PhysicsWorld& PhysicsWorld::Current() { return *current; }
@@ -73,7 +86,7 @@ void PhysicsWorld::BuildFixture(Collider& collider, const Collider::Shape& shape
     fixture.isSensor = collider.isTrigger;
     fixture.friction = collider.friction;
     fixture.restitution = collider.bounce;
-    fixture.filter.categoryBits = static_cast<uint16>(1u << collider.GetNode().LayerNumber());
+    fixture.filter.categoryBits = LayerBit(collider.GetNode());
     fixture.filter.maskBits = static_cast<uint16>(collider.meetsMask);
     fixture.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
     collider.body->CreateFixture(&fixture);
@@ -86,27 +99,31 @@ void PhysicsWorld::PushToBody(Collider& collider) {
     // Looked for at the first step, so that code may add the collider and the body in either order.
     if (!std::exchange(collider.stepped, true)) collider.rigidBody = node.Get<RigidBody>();
     RigidBody* rigid = collider.rigidBody;
-    if (collider.isTrigger && !rigid) return;
+    if (collider.isTrigger && !rigid && !collider.body) return;
     const bool isNew = !collider.body;
     const Transform toWorld = node.WorldTransform();
     if (isNew) {
         b2BodyDef definition;
-        definition.type = !rigid ? b2_staticBody : rigid->kinematic ? b2_kinematicBody : b2_dynamicBody;
         definition.fixedRotation = true;
         collider.body = world->CreateBody(&definition);
         collider.lastMove = {};
     }
     b2Body& body = *collider.body;
+    body.SetType(!rigid ? b2_staticBody : rigid->kinematic ? b2_kinematicBody : b2_dynamicBody);
     if (isNew || toWorld.origin != collider.seenPosition) {
         body.SetTransform(ToMetres(toWorld.origin - kOrigin), 0);
-        body.SetAwake(true);
+        WakeWithNeighbours(body);
         collider.seenPosition = toWorld.origin;
     }
-    if (const auto shape = collider.ShapeUnder(toWorld); isNew || shape != collider.builtShape) BuildFixture(collider, shape);
+    const Collider::Shape shape = collider.ShapeUnder(toWorld);
+    if (isNew || shape != collider.builtShape || !FiltersAlike(*body.GetFixtureList(), collider)) {
+        BuildFixture(collider, shape);
+    }
     if (!rigid) return;
     rigid->hasShape = true;
     if (body.IsEnabled() != rigid->simulated) body.SetEnabled(rigid->simulated);
     if (const b2MassData mass{rigid->mass, {0, 0}, 0}; body.GetMass() != mass.mass) body.SetMassData(&mass);
+    if (body.GetGravityScale() != rigid->gravityScale) body.SetAwake(true);
     body.SetGravityScale(rigid->gravityScale);
     body.SetLinearDamping(rigid->linearDrag);
     if (rigid->velocity != ToUnits(body.GetLinearVelocity())) body.SetLinearVelocity(ToMetres(rigid->velocity));
@@ -126,7 +143,7 @@ void PhysicsWorld::PullFromBody(Collider& collider) {
 
 void PhysicsWorld::Step() {
     ++steps;
-    if (colliders.empty()) return;
+    if (colliders.empty() && touching.empty()) return;
     for (Collider* collider : colliders) PushToBody(*collider);
     world->Step(Time::kFixedStep, 6, 3);
     for (Collider* collider : colliders) PullFromBody(*collider);
@@ -140,6 +157,7 @@ void PhysicsWorld::SmoothMotion(float shareOfStep) {
 }
 
 bool PhysicsWorld::Touching::IsSamePair(const Touching& other) const {
+    if (trigger != other.trigger) return false;
     return (a.Get() == other.a && b.Get() == other.b) || (a.Get() == other.b && b.Get() == other.a);
 }
 
@@ -152,15 +170,17 @@ void PhysicsWorld::DeliverContacts() {
         b2WorldManifold manifold;
         manifold.normal.SetZero();
         contact->GetWorldManifold(&manifold);
-        touching.push_back({ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()),
-                            {manifold.normal.x, manifold.normal.y}});
+        touching.push_back({ColliderOf(contact->GetFixtureA()),
+                            ColliderOf(contact->GetFixtureB()),
+                            {manifold.normal.x, manifold.normal.y},
+                            contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()});
     }
     const auto isIn = [](const std::vector<Touching>& list, const Touching& pair) {
         return std::any_of(list.begin(), list.end(), [&](const Touching& other) { return other.IsSamePair(pair); });
     };
     const auto deliver = [](Phase phase, const Touching& pair) {
-        Deliver(phase, pair.a, pair.b, -pair.normal);
-        Deliver(phase, pair.b, pair.a, pair.normal);
+        Deliver(phase, pair.trigger, pair.a, pair.b, -pair.normal);
+        Deliver(phase, pair.trigger, pair.b, pair.a, pair.normal);
     };
     for (const Touching& pair : touchedBefore) {
         if (!isIn(touching, pair)) deliver(Phase::End, pair);
@@ -168,9 +188,8 @@ void PhysicsWorld::DeliverContacts() {
     for (const Touching& pair : touching) deliver(isIn(touchedBefore, pair) ? Phase::Stay : Phase::Begin, pair);
 }
 
-void PhysicsWorld::Deliver(Phase phase, Collider* to, Collider* other, Vec2 normal) {
+void PhysicsWorld::Deliver(Phase phase, bool trigger, Collider* to, Collider* other, Vec2 normal) {
     if (!to || !other || (phase != Phase::End && !(to->IsLive() && other->IsLive()))) return;
-    const bool trigger = to->isTrigger || other->isTrigger;
     if (trigger && phase != Phase::Begin) return;
     const Contact contact{other->GetNode(), normal};
     for (Component* component : to->GetNode().Components()) {

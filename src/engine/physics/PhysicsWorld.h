@@ -35,6 +35,7 @@ private:
         Ref<Collider> a;
         Ref<Collider> b;
         Vec2 normal; // from a to b
+        bool trigger;
     };
     enum class Phase { Begin, Stay, End };
 
@@ -42,7 +43,7 @@ private:
     static void BuildFixture(Collider& collider, const Collider::Shape& shape);
     static void PullFromBody(Collider& collider);
     void DeliverContacts();
-    static void Deliver(Phase phase, Collider* to, Collider* other, Vec2 normal);
+    static void Deliver(Phase phase, bool trigger, Collider* to, Collider* other, Vec2 normal);
 
     std::unique_ptr<b2World> world;
     std::vector<Touching> touching;

@@ -113,7 +113,7 @@ private:
         return *this;
     }
     template <class T>
-        requires requires(T record, Fields& fields) { record.Wire(fields); }
+    requires requires(T record, Fields& fields) { record.Wire(fields); }
     Fields& Add(std::string_view name, std::vector<T>& records, bool) {
         list.push_back({name, RecordsField{[&records] { return records.size(); },
                                            [&records](size_t count) { records.resize(count); },

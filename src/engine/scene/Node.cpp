@@ -57,6 +57,7 @@ void Node::SetParent(Node* newParent, bool keepWorldPosition) {
 
 Node& Node::Adopt(std::unique_ptr<Node> child) {
     child->parent = this;
+    InvalidateLayout(); // a new child gets its rectangle only afterwards
     child->InvalidateLayout();
     return *children.emplace_back(std::move(child));
 }

@@ -1,7 +1,9 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/RunStatic.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/TemplateBuilder.h"
 
 namespace Vellmor {
@@ -101,7 +103,13 @@ void Scene::Enlist(Component& component) {
 }
 
 void Scene::NotifyWired(Node& top) {
-    for (Component* component : top.GetAllInChildren<Component>(true)) component->OnWired();
+    for (Component* component : top.GetAllInChildren<Component>(true)) {
+        try {
+            component->OnWired();
+        } catch (const std::exception& error) {
+            throw ContentError(component->node->Path() + ": " + TypeName(typeid(*component)) + ": " + error.what());
+        }
+    }
 }
 
 void Scene::Doom(Object& nodeOrComponent) { state->doomed.emplace_back(&nodeOrComponent); }
@@ -111,6 +119,7 @@ void Scene::DestroyNow(Node& node) {
     node.Walk(true, [](Node& inner) { inner.dying = true; });
     Refresh(node);
     for (Component* component : node.GetAllInChildren<Component>(true)) {
+        Refresh(*component); // still live when this is called from an earlier one's hidden step
         if (std::exchange(component->created, false)) Guarded([&] { component->OnDestroy(); });
     }
     node.Walk(true, [](Node& inner) {

@@ -25,11 +25,18 @@ public:
         if (!source.isScene) {
             tops.push_back(&AddNode(*source.json, source.name, parent));
         } else {
-            for (const Json& child : source.json->at("children")) tops.push_back(&AddNode(child, child["name"], parent));
+            for (const Json& child : source.json->at("children"))
+                tops.push_back(&AddNode(child, child["name"], parent));
         }
         for (const auto& [component, values] : unread) ReadFields(*component, *values);
         if (!faults.empty()) return tops;
-        for (Node* top : tops) Try(*top, [&] { Scene::NotifyWired(*top); });
+        for (Node* top : tops) {
+            try {
+                Scene::NotifyWired(*top);
+            } catch (const ContentError& error) {
+                faults.push_back(source.file + ": " + error.what());
+            }
+        }
         return tops;
     }
 

@@ -54,7 +54,7 @@ private:
             }
             Json child = Json::object();
             Apply(child, source);
-            if (!child.contains("name")) throw ContentError("a child node has no name");
+            if (!child["name"].is_string()) throw ContentError("a child node has no name");
             node["children"].push_back(std::move(child));
         }
     }

@@ -77,7 +77,8 @@ void LineLayout::ShareRoom(const std::vector<const Node*>& items, float room, st
         const LayoutElement* element = ElementOf(*items[i]);
         shares.push_back(justify == Align::Stretch ? 1 : element ? element->Flexible()[axis] : 0);
         // A flexible child grows from what it states, not from its content, so that its neighbours never move.
-        if (shares[i] > 0) lengths[i] = element ? std::max(element->PreferredSize()[axis], element->MinSize()[axis]) : 0;
+        if (shares[i] > 0)
+            lengths[i] = element ? std::max(element->PreferredSize()[axis], element->MinSize()[axis]) : 0;
     }
     const float allShares = std::accumulate(shares.begin(), shares.end(), 0.0f);
     const float spare = room - Total(lengths);

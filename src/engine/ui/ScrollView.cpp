@@ -53,9 +53,7 @@ void ScrollView::Reveal(const Node& node) {
     if (!view.Contains(target.min) || !view.Contains(target.max)) Move(view.Center() - target.Center());
 }
 
-bool ScrollView::AcceptsDrag(Vec2 delta) const {
-    return std::abs(delta.x) > std::abs(delta.y) ? horizontal : vertical;
-}
+bool ScrollView::AcceptsDrag(Vec2 delta) const { return std::abs(delta.x) > std::abs(delta.y) ? horizontal : vertical; }
 
 void ScrollView::OnDrag(Vec2, Vec2 delta) {
     dragging = true;

@@ -1,6 +1,7 @@
 #include "foundation/LocalizationManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/draw/Fonts.h"
 #include "engine/scene/Fields.h"
 #include "foundation/Localize.h"
 #include "foundation/save/UserData.h"
@@ -16,6 +17,12 @@ std::string SavedLanguage() {
     // Without a save file, the title page is about to restore the backup.
     const auto backup = UserData::HasData() ? std::nullopt : UserData::ReadBackup();
     return backup ? backup->Load(LocalizationManager::SaveKey, fallback) : fallback;
+}
+
+// English takes the Japanese face, whose quotation marks are narrow.
+FontFace FaceOf(std::string_view language) {
+    if (language == LocalizationManager::SimplifiedChinese) return FontFace::SimplifiedChinese;
+    return language == LocalizationManager::TraditionalChinese ? FontFace::TraditionalChinese : FontFace::Japanese;
 }
 
 } // namespace
@@ -43,8 +50,17 @@ std::string LocalizationManager::ReturnTextByLanguage(std::string_view sc, std::
 
 void LocalizationManager::Wire(Fields& fields) { fields("debugMode", debugMode); }
 
+void LocalizationManager::UseSavedLanguage() { SetLanguage(SavedLanguage()); }
+
+void LocalizationManager::SetLanguage(std::string_view value) {
+    language = value;
+    Fonts::SetFace(FaceOf(language));
+    OnLanguageChange();
+}
+
 void LocalizationManager::OnCreate() {
     language = SavedLanguage();
+    Fonts::SetFace(FaceOf(language));
     if (Instance()) Instance()->GetNode().DestroyNow();
     instance = this;
 }

@@ -18,12 +18,17 @@ public:
     static constexpr std::string_view SaveKey = "Language";
 
     static Ref<LocalizationManager> Instance() { return *instance; }
-    // Raised by the settings panel; views that stay open set their texts again.
+    // Views that stay open set their texts again.
     inline static StaticEvent<> OnLanguageChange;
 
     std::string GetText(std::string_view key) const;
     std::string ReturnTextByLanguage(std::string_view sc, std::string_view tc, std::string_view jp,
                                      std::string_view en) const;
+
+    // Takes the language that the save names; again when the save has been replaced.
+    void UseSavedLanguage();
+    // Also selects the font's face, and raises `OnLanguageChange`.
+    void SetLanguage(std::string_view value);
 
     void Wire(Fields& fields) override;
 

@@ -1,13 +1,32 @@
 #include "app/components/Components.h"
+#include "foundation/AudioManager.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/SfxController.h"
+#include "foundation/Singleton.h"
 #include "foundation/TimeSyncTest.h"
 #include "foundation/boot/GameManager.h"
 #include "foundation/save/SaveListManager.h"
+#include "foundation/screens/CameraAdaptor.h"
+#include "foundation/screens/CameraFade.h"
+#include "foundation/screens/CommonConfirmWindow.h"
+#include "foundation/screens/CommonControl.h"
+#include "foundation/screens/DisableListener.h"
+#include "foundation/screens/EventHandler.h"
+#include "foundation/screens/LocalizedText.h"
+#include "foundation/screens/NoBreakingSpaceTextComponent.h"
+#include "foundation/screens/PopupMessage.h"
+#include "foundation/screens/UiBarController.h"
+#include "foundation/screens/UiManager.h"
+#include "foundation/screens/ViewManager.h"
 
 namespace Vellmor {
 
 void AddFoundationComponents(ComponentRegistry& registry) {
     registry.Add<GameManager, LocalizationManager, Managers::SaveListManager, TimeSyncTest>();
+    registry.Add<SingletonGameObject, CameraAdaptor, CameraFade>();
+    registry.Add<Core::AudioManager, Controllers::UI::SfxController, Controllers::UI::UiButtonSfxController>();
+    registry.Add<LocalizedText, NoBreakingSpaceTextComponent, EventHandler, DisableListener, CommonControl>();
+    registry.Add<ViewManager, UiManager, UiBarController, CommonConfirmWindow, PopupMessage>();
 }
 
 } // namespace Vellmor

@@ -38,6 +38,8 @@ DateTime GameManager::RegisterTime() { return UserData::data().Load<DateTime>(Re
 
 void GameManager::SetRegisterTime(DateTime time) { UserData::data().Save(RegisterTimeSaveKey, time); }
 
+bool GameManager::IsSceneLoadingComplete() { return Instance() != nullptr; }
+
 void GameManager::Save() {
     if (!*IsGameStarted) return;
     SystemUserData::SetSaveTime(Host::Get().Clock().Now().ToString());

@@ -28,6 +28,9 @@ public:
     static DateTime RegisterTime();
     static void SetRegisterTime(DateTime time);
 
+    // The hero and a current stage exist.
+    static bool IsSceneLoadingComplete();
+
     // This class's step in every save.
     static void Save();
     static void UploadPlaySession();

@@ -1,0 +1,49 @@
+#include "foundation/boot/SceneChange.h"
+
+#include "engine/scene/Scene.h"
+#include "foundation/boot/GameManager.h"
+#include "foundation/screens/UiManager.h"
+
+namespace Vellmor::SceneChange {
+namespace {
+
+using Panel = UiManager::Panel;
+
+Routine LoadHome(bool isNewGame) {
+    GameManager::IsNewGame = isNewGame;
+    co_await Scene::LoadAsync("Home");
+    // Without network time no stage is ever entered, and the loading page stays.
+    co_await Until(&GameManager::IsSceneLoadingComplete);
+}
+
+Routine BuildSkillPage() {
+    UiManager::OpenPanel(Panel::Skill);
+    co_await NextFrame();
+}
+
+Routine BuildBook() {
+    UiManager::OpenPanel(Panel::Book);
+    co_await NextFrame();
+}
+
+Routine BuildVillage() {
+    UiManager::OpenPanel(Panel::Village);
+    co_await NextFrame();
+}
+
+Routine ShowBattle() {
+    UiManager::OpenPanel(Panel::Battle);
+    co_await NextFrame();
+}
+
+} // namespace
+
+Routine PrepareGame(bool isNewGame) {
+    co_await LoadHome(isNewGame);
+    co_await BuildSkillPage();
+    co_await BuildBook();
+    co_await BuildVillage();
+    co_await ShowBattle();
+}
+
+} // namespace Vellmor::SceneChange

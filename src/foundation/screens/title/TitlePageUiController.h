@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/RunStatic.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace Vellmor {
+
+// The first screen. It checks the save file, offers New Game or Continue and Restart, and leads to the credits, the
+// settings and the save list.
+class TitlePageUiController : public Component {
+public:
+    inline static RunStatic<Ref<AudioSource>> TitleBgm;
+
+    void NewGame();
+    void Continue();
+    void Restart();
+    void ShowCredits();
+    void ShowSettings();
+    void ShowSaveList();
+    void ShowMainMenu();
+    void ShowNetworkError();
+
+    void Wire(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnSaveReplaced();
+
+    Ref<Text> gameVersion;
+    Ref<Button> restartBtn, continueBtn, newGameBtn, creditsBtn, settingsBtn, saveListBtn;
+    Ref<Node> creditsPanel, settingsPanel, restartNoticePanel, networkErrorHint, saveListPanel;
+};
+
+} // namespace Vellmor

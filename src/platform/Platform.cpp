@@ -47,14 +47,15 @@ Platform::Platform(const PlatformOptions& options)
       deviceId(LoadDeviceId(data, options)),
       analytics(data, clock),
       installTracking(data, clock, deviceId),
- ads(settings.Get(Party::kAds, "fault")),
- paymentServer(clock, settings.Get(Party::kPayment, "key")) {
+      ads(settings.Get(Party::kAds, "fault")),
+      paymentServer(clock, settings.Get(Party::kPayment, "key")) {
     data.waitForDisk = !clock.IsSimulated();
     http.Mount(Party::kFirstTime, FirstTimeService(clock));
     http.Mount(Party::kSecondTime, SecondTimeService(clock));
     http.Mount(Party::kPayment, std::bind_front(&LocalPaymentServer::Answer, &paymentServer));
     http.Mount(Party::kWebContent, LocalWebContent(contentFolder));
-    http.Mount(Party::kCloud, LocalCloudServer(data, clock, settings.Get(Party::kCloud, "appId"), settings.Get(Party::kCloud, "appKey")));
+    http.Mount(Party::kCloud, LocalCloudServer(data, clock, settings.Get(Party::kCloud, "appId"),
+                                               settings.Get(Party::kCloud, "appKey")));
 }
 
 void Platform::SetErrorLog(ErrorLog errorLog) {

@@ -9,7 +9,8 @@ namespace Vellmor::Managers {
 
 void NotificationManager::SetComeBackNotification() {
     if (!_comeBackRequestId.empty()) CancelNotification(_comeBackRequestId);
-    const auto content = PrepareNotificationContent(Localize::Txt("ComeBack_Title"), "", Localize::Txt("ComeBack_Body"));
+    const auto content =
+        PrepareNotificationContent(Localize::Txt("ComeBack_Title"), "", Localize::Txt("ComeBack_Body"));
     const DateTime time = GetNextComeBackNotificationTime(Host::Get().Clock().Now());
     _comeBackRequestId = Host::Get().Notifications().Schedule(time, content);
     UserData::data().Save(ComeBackRequestIdSaveKey, _comeBackRequestId);

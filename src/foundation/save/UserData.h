@@ -47,7 +47,17 @@ public:
     inline static RunStatic<bool> canStart; // the first save is made; until then nothing saves by itself
 
     // The copy of the save in the cloud store.
-    enum class CloudSaveCallBackType { LoadCdTimeNow, Loading, SavedataNotInCloud, LoadSucceed, ReloadFailed, SaveCdTimeNow, Saving, SaveSucceed, SaveFailed };
+    enum class CloudSaveCallBackType {
+        LoadCdTimeNow,
+        Loading,
+        SavedataNotInCloud,
+        LoadSucceed,
+        ReloadFailed,
+        SaveCdTimeNow,
+        Saving,
+        SaveSucceed,
+        SaveFailed
+    };
     static constexpr std::string_view IsAutoCloudSaveSaveKey = "isAutoCloudSave";
 
     // These two run on by themselves and report through `cloudSaveCallBack`. A download is only held.

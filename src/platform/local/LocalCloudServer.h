@@ -6,7 +6,8 @@
 
 namespace Vellmor {
 
-// Stands in for the cloud object store, with its objects in "CloudStore.json". The folder and the clock must outlive it.
+// Stands in for the cloud object store, with its objects in "CloudStore.json". The folder and the clock must outlive
+// it.
 HttpHandler LocalCloudServer(DataFolder& folder, const DeviceClock& clock, std::string appId, std::string appKey);
 
 } // namespace Vellmor

@@ -29,7 +29,9 @@ void MailBtnUiController::OnFirstFrame() {
 
 void MailBtnUiController::CheckNewMail() {
     const auto seen = UserData::data().TryLoad<MailList>(WebServerManager::MailListKey);
-    const auto isNew = [&](const auto& mail) { return std::ranges::count(seen->Mails, mail.key, &Managers::Mail::key) == 0; };
+    const auto isNew = [&](const auto& mail) {
+        return std::ranges::count(seen->Mails, mail.key, &Managers::Mail::key) == 0;
+    };
     if (!seen || std::ranges::any_of(WebServerManager::MailListData->Mails, isNew)) badge->Show();
 }
 

@@ -68,7 +68,7 @@ Sprite MailDetailsPanelUiController::GetAttachmentIcon(std::string_view type) co
 
 void MailDetailsPanelUiController::GetAttachment(std::string_view type, int value) {
     const Kind kind = KindOf(type);
-    Hero* hero = Hero::Instance();
+    const auto hero = Core::Creatures::Hero::Instance();
     if (!hero) return;
     switch (kind) {
     case Kind::Gold: return hero->AddGold(value);

@@ -7,11 +7,32 @@ namespace Vellmor::Controllers::Mail {
 namespace {
 
 // The game's save keys that are no path. A new one belongs here, unless it has a "/".
-constexpr std::string_view kOwnKeys[] = {
-    "AdCount", "Awaken", "ComeBackRequstID", "Diary", "IsVipL", "IsVipR", "Language", "LastDayGotBonus",
-    "LastTimeGotBonus", "LevelLimit", "Mail", "MoneyTree", "MonsterStatistics", "ObjectID", "PaidDic",
-    "PlayerShopTrace", "RegisterTime", "SelectPlan", "Stats", "Tutorials", "isAutoCloudSave", "lGet", "rGet", "version"};
-constexpr std::string_view kOwnPrefixes[] = {"Achievement_", "BuildPlan_", "ClearTime_", "Cloud_", "Diary_", "RedPoint_", "UiBarPos_"};
+constexpr std::string_view kOwnKeys[] = {"AdCount",
+                                         "Awaken",
+                                         "ComeBackRequstID",
+                                         "Diary",
+                                         "IsVipL",
+                                         "IsVipR",
+                                         "Language",
+                                         "LastDayGotBonus",
+                                         "LastTimeGotBonus",
+                                         "LevelLimit",
+                                         "Mail",
+                                         "MoneyTree",
+                                         "MonsterStatistics",
+                                         "ObjectID",
+                                         "PaidDic",
+                                         "PlayerShopTrace",
+                                         "RegisterTime",
+                                         "SelectPlan",
+                                         "Stats",
+                                         "Tutorials",
+                                         "isAutoCloudSave",
+                                         "lGet",
+                                         "rGet",
+                                         "version"};
+constexpr std::string_view kOwnPrefixes[] = {"Achievement_", "BuildPlan_", "ClearTime_", "Cloud_",
+                                             "Diary_",       "RedPoint_",  "UiBarPos_"};
 
 bool IsOwnKey(std::string_view key) {
     return Contains(key, "/") || key.ends_with(AttachmentReceiveKey) || std::ranges::count(kOwnKeys, key) > 0 ||

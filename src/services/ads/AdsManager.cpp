@@ -6,7 +6,6 @@
 #include "foundation/TimeSync.h"
 #include "foundation/save/UserData.h"
 #include "foundation/screens/CommonConfirmWindow.h"
-#include "foundation/screens/Modal.h"
 #include "platform/Format.h"
 #include "services/ads/ShowListener.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -43,10 +42,7 @@ private:
 void AdsManager::ShowAds(const std::string& adScene) {
     ReportClick(adScene);
     if (rewardVideoAdLoadSuccess) return Host::Get().Ads().Show(std::make_shared<ShowListener>(*this, adScene));
-
-    Node& window = Instantiate("Prefabs/UI/Common Confirm Window");
-    window.Need<CommonConfirmWindow>().Init(Localize::Txt("展示广告"), Localize::Txt("广告还未准备好"));
-    Modal::Open(window, true, true);
+    CommonConfirmWindow::Open(Localize::Txt("展示广告"), Localize::Txt("广告还未准备好"), {}, {}, true);
 }
 
 void AdsManager::StartLoadAndTimer(std::string_view) {

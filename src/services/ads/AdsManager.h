@@ -9,8 +9,9 @@
 
 namespace Vellmor::Managers {
 
-// Keeps one rewarded video loaded, shows it for an ad scene, and tells the screens when it was watched to the end. An ad
-// scene is a head, which names the placement for analytics, and perhaps ":" and a detail. Screens use a `VideoOffer`.
+// Keeps one rewarded video loaded, shows it for an ad scene, and tells the screens when it was watched to the end. An
+// ad scene is a head, which names the placement for analytics, and perhaps ":" and a detail. Screens use a
+// `VideoOffer`.
 class AdsManager : public Singleton<AdsManager> {
 public:
     struct AdScene {

@@ -8,6 +8,7 @@
 
 namespace Vellmor::Managers {
 
+using Core::AudioManager;
 using AnalyticsEvent = AnalyticsManager::AnalyticsEvent;
 using UserProperty = AnalyticsManager::UserProperty;
 
@@ -40,8 +41,9 @@ void ShowListener::OnVideoError() {
 
 void ShowListener::OnClosed() {
     Properties report = PositionOf(_sceneId);
-    report.insert(report.end(),
-                  {{"ad_platform", AdPlatform}, {"ad_result", _adResult}, {"ad_click", _adClick}, {"code_id", _codeId}});
+    report.insert(
+        report.end(),
+        {{"ad_platform", AdPlatform}, {"ad_result", _adResult}, {"ad_click", _adClick}, {"code_id", _codeId}});
     AnalyticsManager::Track(AnalyticsEvent::ADShowEnd, report);
     if (_adResult == kSuccess) {
         AnalyticsManager::SetUserData({{UserProperty::LastAd, TimeSync::UtcNow()}});

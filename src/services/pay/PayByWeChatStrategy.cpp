@@ -14,7 +14,8 @@ Value WithoutSignature(const Value& value) {
     const auto* members = value.As<Value::Object>();
     if (!members) return value;
     Value::Object masked;
-    for (const auto& [name, member] : *members) masked.emplace_back(name, name == "sign" ? "***" : WithoutSignature(member));
+    for (const auto& [name, member] : *members)
+        masked.emplace_back(name, name == "sign" ? "***" : WithoutSignature(member));
     return masked;
 }
 

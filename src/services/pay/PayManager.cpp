@@ -5,7 +5,6 @@
 #include "foundation/TimeSync.h"
 #include "foundation/save/UserData.h"
 #include "foundation/screens/CommonConfirmWindow.h"
-#include "foundation/screens/Modal.h"
 #include "platform/Format.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/pay/PayByWeChatStrategy.h"
@@ -25,14 +24,10 @@ struct Outcome {
 };
 
 constexpr Outcome kOutcomes[] = {
-    {PayCode::kPaid, "Pay_Succeeded", "支付成功"},
-    {PayCode::kNotPaid, "Pay_NotPaid", "取消支付"},
-    {PayCode::kOrderClosed, "Pay_OrderClosed"},
-    {PayCode::kOrderFailed, "Pay_Failed", "支付失败"},
-    {PayCode::kFailed, "Pay_Failed", "支付失败"},
-    {PayCode::kNoNetwork, "Pay_NoNetwork"},
-    {PayCode::kNoWallet, "Pay_NoWallet"},
-    {PayCode::kTimedOut, "Pay_TimedOut"},
+    {PayCode::kPaid, "Pay_Succeeded", "支付成功"}, {PayCode::kNotPaid, "Pay_NotPaid", "取消支付"},
+    {PayCode::kOrderClosed, "Pay_OrderClosed"},    {PayCode::kOrderFailed, "Pay_Failed", "支付失败"},
+    {PayCode::kFailed, "Pay_Failed", "支付失败"},  {PayCode::kNoNetwork, "Pay_NoNetwork"},
+    {PayCode::kNoWallet, "Pay_NoWallet"},          {PayCode::kTimedOut, "Pay_TimedOut"},
 };
 
 } // namespace
@@ -43,7 +38,9 @@ void PayManager::Pay(const std::string& key, int cost, std::function<void()> pay
     const auto purchase = std::make_shared<Purchase>(Purchase{key, cost, paySuccessCallback, method, payPosition});
     latest = purchase;
 
-    const auto report = [self = Ref(this), purchase](bool paid, int code) { self->PayResultReport(*purchase, paid, code); };
+    const auto report = [self = Ref(this), purchase](bool paid, int code) {
+        self->PayResultReport(*purchase, paid, code);
+    };
     const auto orderGot = [purchase](const std::string& tradeNo) { SetDd(*purchase, tradeNo); };
     const auto watchdog = [purchase, report] {
         if (purchase->open) report(false, PayCode::kTimedOut);
@@ -98,20 +95,15 @@ void PayManager::Fulfil(Purchase& purchase) {
 }
 
 void PayManager::ShowPaying() {
-    Node& window = ReplaceWindow(Localize::Txt("Pay_Waiting_Title"), Localize::Txt("Pay_Waiting"));
-    window.Need<CommonConfirmWindow>().cancelBtn->GetNode().Hide();
-    Modal::Open(window, false, true);
+    ReplaceWindow(Localize::Txt("Pay_Waiting_Title"), Localize::Txt("Pay_Waiting"), false);
+    _wnd->ShowNoButton(false);
 }
 
-void PayManager::ShowResult(const std::string& text) {
-    Modal::Open(ReplaceWindow(Localize::Txt("Pay_Result_Title"), text), true, true);
-}
+void PayManager::ShowResult(const std::string& text) { ReplaceWindow(Localize::Txt("Pay_Result_Title"), text, true); }
 
-Node& PayManager::ReplaceWindow(const std::string& title, const std::string& text) {
-    if (_wnd && _wnd->IsShown()) Modal::Close(*_wnd);
-    _wnd = Instantiate("Prefabs/UI/Common Confirm Window");
-    _wnd->Need<CommonConfirmWindow>().Init(title, text);
-    return *_wnd;
+void PayManager::ReplaceWindow(const std::string& title, const std::string& text, bool clickBackgroundToClose) {
+    if (_wnd) _wnd->Close();
+    _wnd = CommonConfirmWindow::Open(title, text, {}, {}, clickBackgroundToClose);
 }
 
 } // namespace Vellmor::Managers

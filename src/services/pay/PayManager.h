@@ -7,6 +7,10 @@
 
 #include "engine/scene/Component.h"
 
+namespace Vellmor {
+class CommonConfirmWindow;
+}
+
 namespace Vellmor::Managers {
 
 // Runs one purchase at a time: it starts the payment, shows the wait and the result, and has the pack granted. A
@@ -47,10 +51,10 @@ private:
 
     void ShowPaying();
     void ShowResult(const std::string& text);
-    Node& ReplaceWindow(const std::string& title, const std::string& text);
+    void ReplaceWindow(const std::string& title, const std::string& text, bool clickBackgroundToClose);
 
     std::shared_ptr<Purchase> latest;
-    Ref<Node> _wnd;
+    Ref<CommonConfirmWindow> _wnd;
 };
 
 } // namespace Vellmor::Managers

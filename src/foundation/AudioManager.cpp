@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "foundation/save/SystemUserData.h"
 #include "foundation/screens/title/TitlePageUiController.h"
+#include "stages/BaseStage.h"
 
 namespace Vellmor::Core {
 namespace {
@@ -16,7 +17,11 @@ void PlayFrom(AudioSource& source, float startTime) { source.Play(startTime < so
 
 RunStatic<AudioManager::State> AudioManager::state;
 
-void AudioManager::OnCreate() { state->_uiAudioSource = GetNode().Need<AudioSource>(); }
+void AudioManager::OnCreate() {
+    using Modules::Map::BaseStage;
+    state->_uiAudioSource = GetNode().Need<AudioSource>();
+    BaseStage::OnStageLoaded.Add(this, [] { PlayBgm(BaseStage::Current()->GetNode().Need<AudioSource>()); });
+}
 
 float AudioManager::BgmVolume() { return SystemUserData::BgmVolume(); }
 

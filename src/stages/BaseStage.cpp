@@ -41,7 +41,8 @@ void BaseStage::SetCurrentStageClear() {
     UserData::Save("Clear stage");
     OnStageClear(id);
     const auto& area = GameManager::AreaDataDict()[id.substr(0, id.find('_'))];
-    AnalyticsManager::Track(AnalyticsManager::AnalyticsEvent::EndPlay, {{"ectype_name", stage.sc}, {"ectype_chapter", area.nameSc}});
+    AnalyticsManager::Track(AnalyticsManager::AnalyticsEvent::EndPlay,
+                            {{"ectype_name", stage.sc}, {"ectype_chapter", area.nameSc}});
 }
 
 void BaseStage::UnlockStage(int num1, int num2) {
@@ -69,7 +70,8 @@ Node& BaseStage::MonsterSpawnersTrans() {
 void BaseStage::Prepare() {
     try {
         PrepareEnemy();
-        if (MonsterSpawnersTrans().ChildCount() == 0) throw std::runtime_error("The stage " + Name() + " has no monster group");
+        if (MonsterSpawnersTrans().ChildCount() == 0)
+            throw std::runtime_error("The stage " + Name() + " has no monster group");
     } catch (const std::exception&) {
         SetEnabled(false);
         throw;

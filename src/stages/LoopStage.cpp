@@ -39,8 +39,9 @@ bool LoopStage::IsAreaUnlocked(std::string_view areaId) {
 }
 
 int LoopStage::GetClearedAreas() {
-    return static_cast<int>(std::ranges::count_if(
-        GameManager::AreaDataArray(), [](const auto& area) { return std::ranges::all_of(area.stages, IsStageCleared); }));
+    return static_cast<int>(std::ranges::count_if(GameManager::AreaDataArray(), [](const auto& area) {
+        return std::ranges::all_of(area.stages, IsStageCleared);
+    }));
 }
 
 void LoopStage::PrepareEnemy() {

@@ -29,7 +29,8 @@ void StageManager::OnCreate() {
     _background = Scene::At("UI").Child(0);
     _defultPosition = GetNode().Position();
     const float tallness = GameManager::ScreenSize->y / GameManager::ScreenSize->x;
-    if (tallness >= 1.9444444f) _stageRectTransform->Need<LayoutElement>().SetFlexibleHeight(tallness < 2.1666667f ? 9 : 8);
+    if (tallness >= 1.9444444f)
+        _stageRectTransform->Need<LayoutElement>().SetFlexibleHeight(tallness < 2.1666667f ? 9 : 8);
 }
 
 void StageManager::EnterStage(const std::string& path) {
@@ -79,7 +80,8 @@ void StageManager::Fit(Node& stage) {
     const Vec2 floorEnd{0.5f * picture.x, -0.245f * picture.y};
     _ground->GetNode().SetPosition(_content->Position());
     _ground->GetNode().SetScale(fit);
-    for (EdgeCollider* floor : {_ground.Get(), &stage.Need<EdgeCollider>()}) floor->SetPoints({-floorEnd.x, floorEnd.y}, floorEnd);
+    for (EdgeCollider* floor : {_ground.Get(), &stage.Need<EdgeCollider>()})
+        floor->SetPoints({-floorEnd.x, floorEnd.y}, floorEnd);
     floorHeight = _content->LocalPosition().y + floorEnd.y * fit;
 }
 

@@ -30,7 +30,7 @@ public:
 
     static const Earnings& Earned() { return *earnings; }
     static void AddEarn(int exp, int gold) { earnings->Add(exp, gold); }
-    static void ClearEarn() { earnings = {}; }
+    static void ClearEarn() { earnings = Earnings(); }
 
     // The parent of the stage, the hero, the monsters and the coins.
     static Node& StageRoot();

@@ -11,6 +11,9 @@ namespace Vellmor::Check {
 // Every key that one row names exists, and every column with a fixed vocabulary keeps to it.
 void CheckReferences(const Configs::Config& config, std::vector<std::string>& problems);
 
+// Every row has its template and pictures, and every stage can be reached. Needs a run.
+void CheckAssets(const Configs::Config& config, std::vector<std::string>& problems);
+
 // A text is there in all four languages, with the same placeholders.
 void CheckLanguages(const Configs::Config& config, std::vector<std::string>& problems);
 

@@ -7,7 +7,9 @@
 
 namespace Vellmor::Core::Creatures {
 
-void Character::Wire(Fields& fields) { fields("speed", speed)("hpRecInterval", hpRecInterval)("dotInterval", dotInterval); }
+void Character::Wire(Fields& fields) {
+    fields("speed", speed)("hpRecInterval", hpRecInterval)("dotInterval", dotInterval);
+}
 
 void Character::SetHp(int value) {
     const int old = _hp;

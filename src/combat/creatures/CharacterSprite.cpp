@@ -44,7 +44,8 @@ void CharacterSprite::OnCreate() {
 
 void CharacterSprite::OnFirstFrame() {
     for (ActiveSkillShow* skill : GetNode().GetAllInChildren<ActiveSkillShow>()) Skills.emplace_back(skill);
-    if (!Skills.empty() && dynamic_cast<MagicBulletASS*>(Skills[0].Get())) StandTriggerRange = Skills[0]->TriggerRange();
+    if (!Skills.empty() && dynamic_cast<MagicBulletASS*>(Skills[0].Get()))
+        StandTriggerRange = Skills[0]->TriggerRange();
     character->OnHpUpdate.Add(this, &CharacterSprite::OnHpUpdate);
     character->OnDie.Add(this, &CharacterSprite::OnDie);
 }
@@ -67,7 +68,8 @@ void CharacterSprite::Move() {
 void CharacterSprite::OnAnimationEvent(const std::string& name, const std::string& argument) {
     if (name == "OnSkillEnd") stateMachine.Delete(StateCode::Attack);
     if (name != "OnSkillEvent") return;
-    if (const auto attack = stateMachine.GetState(StateCode::Attack)) static_cast<AttackState&>(*attack).OnSkillEvent(argument);
+    if (const auto attack = stateMachine.GetState(StateCode::Attack))
+        static_cast<AttackState&>(*attack).OnSkillEvent(argument);
 }
 
 void CharacterSprite::OnHpUpdate(Character& model, int oldValue) {

@@ -21,7 +21,8 @@ constexpr const char* kSkp = "技能点";
 
 void Report(const char* event, const char* currency, int amount, int left, const std::string& reason) {
     if (amount == 0) return;
-    AnalyticsManager::Track(event, {{"item_type", currency}, {"item_num", amount}, {"item_left", left}, {"method", reason}});
+    AnalyticsManager::Track(event,
+                            {{"item_type", currency}, {"item_num", amount}, {"item_left", left}, {"method", reason}});
 }
 
 void Gain(int& balance, const char* currency, int amount, const std::string& reason) {
@@ -45,7 +46,9 @@ int Hero::TalentBonus(std::string_view talent, int amount) const {
     return Nearest(GetTalentValue(talent) * static_cast<float>(amount) / 100);
 }
 
-int Hero::WithBonus(std::string_view talent, int amount) const { return SaturatingAdd(amount, TalentBonus(talent, amount)); }
+int Hero::WithBonus(std::string_view talent, int amount) const {
+    return SaturatingAdd(amount, TalentBonus(talent, amount));
+}
 
 int Hero::GetExpNextLv() const {
     const int64_t l = Bounded(Level);

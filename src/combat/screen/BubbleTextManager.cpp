@@ -39,15 +39,18 @@ BubbleTextManager::BubbleText BubbleTextManager::CreateBubbleText(std::string_vi
     return {go, go.Child(0), go.Child(0).Child(0).Need<Text>(), go.Need<Animator>().FirstClipLength()};
 }
 
-void BubbleTextManager::Show(std::string_view bubbleTextType, const CharacterSprite& characterSprite, std::string_view text) {
-    Show(bubbleTextType, characterSprite.HpBarTransform ? *characterSprite.HpBarTransform : characterSprite.GetNode(), text);
+void BubbleTextManager::Show(std::string_view bubbleTextType, const CharacterSprite& characterSprite,
+                             std::string_view text) {
+    Show(bubbleTextType, characterSprite.HpBarTransform ? *characterSprite.HpBarTransform : characterSprite.GetNode(),
+         text);
 }
 
 void BubbleTextManager::Show(std::string_view bubbleTextType, Node& anchor, std::string_view text) {
     BubbleTextManager& self = Instance();
     const auto found = self.pools.find(bubbleTextType);
     if (found == self.pools.end()) {
-        if (Scene::ActiveName() == "Main") Log::Error(Format("[BubbleText](Show) BubbleTextManager.pools[{0}]がない", bubbleTextType));
+        if (Scene::ActiveName() == "Main")
+            Log::Error(Format("[BubbleText](Show) BubbleTextManager.pools[{0}]がない", bubbleTextType));
         return;
     }
     Pool& pool = found->second;
@@ -90,7 +93,8 @@ void BubbleTextManager::UpdatePendingList() {
         }
         text.go->SetPosition(text.startupTrans->Position());
         const Bounds box = text.Box();
-        if (std::ranges::any_of(activeList, [&](const BubbleText& other) { return box.Intersects(other.Box()); })) return false;
+        if (std::ranges::any_of(activeList, [&](const BubbleText& other) { return box.Intersects(other.Box()); }))
+            return false;
         text.go->Show();
         activeList.emplace_back(text).startTime = Time::Now();
         return true;

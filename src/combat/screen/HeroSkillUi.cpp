@@ -33,7 +33,8 @@ void HeroSkillUi::OnFrame() {
     if (!skill.AutoUse()) {
         shownTenths = -1;
         skillText->SetText(Localize::Txt("StageStatusUi_heroSkillBanned"));
-    } else if (const int tenths = Nearest(skill.CoolDownRemained * 10); cooling && std::exchange(shownTenths, tenths) != tenths) {
+    } else if (const int tenths = Nearest(skill.CoolDownRemained * 10);
+               cooling && std::exchange(shownTenths, tenths) != tenths) {
         skillText->SetText(Format("{0:F1}s", skill.CoolDownRemained));
     }
 }

@@ -61,8 +61,10 @@ void StageStatusUi::UpdateEarnInfo() {
     const int exp = StageManager::Earned().AvgExp;
     const int gold = StageManager::Earned().AvgGold;
     const bool known = exp > 0 || gold > 0;
-    earnExp->SetText(known ? Format("{0} ", exp) + Txt("StageStatusUi_expPerMin") : Txt("StageStatusUi_expInCalculation"));
-    earnGold->SetText(known ? Format("{0} ", gold) + Txt("StageStatusUi_goldPerMin") : Txt("StageStatusUi_goldInCalculation"));
+    earnExp->SetText(known ? Format("{0} ", exp) + Txt("StageStatusUi_expPerMin")
+                           : Txt("StageStatusUi_expInCalculation"));
+    earnGold->SetText(known ? Format("{0} ", gold) + Txt("StageStatusUi_goldPerMin")
+                            : Txt("StageStatusUi_goldInCalculation"));
 }
 
 void StageStatusUi::UpdateSearchPoint() {

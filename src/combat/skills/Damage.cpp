@@ -9,9 +9,11 @@ namespace {
 
 constexpr std::pair<int, std::string_view> kKillTalents[] = {
     {500, "tl-dmg-big"}, {100, "tl-dmg-middle"}, {20, "tl-dmg-small"}};
-constexpr std::pair<std::string_view, std::string_view> kTypeTalents[] = {
-    {"Plant", "tl-dmg-plant"}, {"Animal", "tl-dmg-animal"}, {"Matter", "tl-dmg-inorganic"},
-    {"Supernatural", "tl-dmg-ghost"}, {"Humanoid", "tl-dmg-orc"}};
+constexpr std::pair<std::string_view, std::string_view> kTypeTalents[] = {{"Plant", "tl-dmg-plant"},
+                                                                          {"Animal", "tl-dmg-animal"},
+                                                                          {"Matter", "tl-dmg-inorganic"},
+                                                                          {"Supernatural", "tl-dmg-ghost"},
+                                                                          {"Humanoid", "tl-dmg-orc"}};
 
 // Each talent raises what the one before it has left, by a whole number.
 template <class Number>
@@ -49,7 +51,8 @@ int Spread(int damage) { return std::max(1, Trunc(Random::Range(0.95f, 1.05f) * 
 
 int Multiplied(const Hero& hero, int damage) {
     float multiplier = (hero.GetTalentValue("tl-battle-crt") + 200) / 100;
-    if (hero.IsSkillMastered("soul-ctr") && hero.Crt() > 100) multiplier = multiplier + static_cast<float>(hero.Crt()) - 100;
+    if (hero.IsSkillMastered("soul-ctr") && hero.Crt() > 100)
+        multiplier = multiplier + static_cast<float>(hero.Crt()) - 100;
     return std::max(1, Trunc(multiplier * static_cast<float>(damage)));
 }
 

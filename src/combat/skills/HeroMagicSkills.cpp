@@ -16,9 +16,10 @@ float ShotAttack(const Hero& hero, float power, Core::Creatures::NodeTerms upgra
 }
 
 void LowerStats(const Hero& hero, Monster& monster) {
-    constexpr std::pair<Core::Creatures::NodeTerms, int Monster::*> kDebuffs[] = {
-        {kPrismLowersCrt, &Monster::Crt}, {kPrismLowersAvd, &Monster::MAvd},
-        {kPrismLowersDef, &Monster::Def}, {kPrismLowersMad, &Monster::Mad}};
+    constexpr std::pair<Core::Creatures::NodeTerms, int Monster::*> kDebuffs[] = {{kPrismLowersCrt, &Monster::Crt},
+                                                                                  {kPrismLowersAvd, &Monster::MAvd},
+                                                                                  {kPrismLowersDef, &Monster::Def},
+                                                                                  {kPrismLowersMad, &Monster::Mad}};
     const auto seep = hero.SpecialValue(ItemType::Weapon, EfType::ShenTou);
     const float resistance = seep && Damage::Chance(*seep) ? 0 : monster.MRes;
     for (const auto& [nodes, stat] : kDebuffs) {

@@ -75,7 +75,8 @@ MonsterMagicBulletAsl::MonsterMagicBulletAsl()
     : MonsterSkill({Nodes::kSurviveShot, "【大难不死】发动", "[EnemyMagicBulletASL](Hit) dmg = {0}"}) {}
 
 void MonsterMagicBulletAsl::BeforeRolls(const Hero& hero, Monster& monster) {
-    monster._hit = SaturatingSubtract(monster._hit, hero.SpecialValue(ItemType::Accessory, EfType::FanGuang).value_or(0));
+    monster._hit =
+        SaturatingSubtract(monster._hit, hero.SpecialValue(ItemType::Accessory, EfType::FanGuang).value_or(0));
 }
 
 int MonsterMagicBulletAsl::Answer(Hero& hero, Monster& monster, float, int value) {

@@ -47,7 +47,9 @@ public:
     // At once, unlike a push.
     void Delete(StateCode stateCode);
     bool IsStateActive(StateCode stateCode) const { return GetState(stateCode) != nullptr; }
-    const std::shared_ptr<State>& GetState(StateCode stateCode) const { return activeStates[static_cast<size_t>(stateCode)]; }
+    const std::shared_ptr<State>& GetState(StateCode stateCode) const {
+        return activeStates[static_cast<size_t>(stateCode)];
+    }
     void SendMessage(std::string_view msg);
 
 private:

@@ -91,7 +91,8 @@ void DizzyState::OnActivate() {
     activateTime = Time::Now();
     characterSprite->GetAnimator().Play("Idle");
     Node* dizzyEffect = characterSprite->GetNode().Find("Dizzy");
-    if (!dizzyEffect) return Log::Error(Format("[DizzyState](OnActivate) 角色{0}缺少眩晕特效。", characterSprite->Name()));
+    if (!dizzyEffect)
+        return Log::Error(Format("[DizzyState](OnActivate) 角色{0}缺少眩晕特效。", characterSprite->Name()));
     dizzyEffect->Show();
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -15,6 +17,24 @@ constexpr int kBytesPerSample = 2;
 constexpr int kChannels = 16;
 constexpr float kLongestEffect = 5; // seconds; anything longer is music, and is not kept once it has stopped
 
+// Without a sound card ALSA prints a page of complaints, which would bury any message of the game's own.
+class MutedErrorStream {
+public:
+    MutedErrorStream() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    MutedErrorStream(const MutedErrorStream&) = delete;
+    ~MutedErrorStream() {
+        dup2(original, STDERR_FILENO);
+        close(original);
+    }
+
+private:
+    int original = dup(STDERR_FILENO);
+};
+
 // A channel loops only what it was given, so the skipped beginning goes behind the end.
 std::shared_ptr<Mix_Chunk> Rotated(const Mix_Chunk& chunk, Uint32 skipped) {
     const auto bytes = std::make_shared<std::vector<Uint8>>(chunk.alen);
@@ -24,6 +44,7 @@ std::shared_ptr<Mix_Chunk> Rotated(const Mix_Chunk& chunk, Uint32 skipped) {
 } // namespace
 
 std::unique_ptr<Mixer> Mixer::Open() {
+    const MutedErrorStream muted;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) == 0) return std::unique_ptr<Mixer>(new Mixer);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

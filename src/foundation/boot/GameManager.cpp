@@ -1,18 +1,25 @@
 #include "foundation/boot/GameManager.h"
 
+#include "combat/creatures/Hero.h"
 #include "engine/core/Time.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Prefab.h"
 #include "foundation/Calc.h"
 #include "foundation/Host.h"
 #include "foundation/TimeSync.h"
+#include "foundation/save/MapUserData.h"
 #include "foundation/save/SystemUserData.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "stages/BaseStage.h"
+#include "stages/MonsterStatistics.h"
 
 namespace Vellmor {
 
 using Core::SystemUserData;
+using Core::Creatures::Hero;
 using Managers::AnalyticsManager;
+using Modules::Book::MonsterStatistics;
+using Modules::Map::BaseStage;
 
 namespace {
 
@@ -38,11 +45,17 @@ DateTime GameManager::RegisterTime() { return UserData::data().Load<DateTime>(Re
 
 void GameManager::SetRegisterTime(DateTime time) { UserData::data().Save(RegisterTimeSaveKey, time); }
 
-bool GameManager::IsSceneLoadingComplete() { return Instance() != nullptr; }
+bool GameManager::IsSceneLoadingComplete() { return Hero::Instance() && BaseStage::Current(); }
 
 void GameManager::Save() {
-    if (!*IsGameStarted) return;
+    if (!*IsGameStarted || !Hero::Instance()->isInitialized) return;
+    // A rift has no row, and is not a place to continue in.
+    if (const std::string id = BaseStage::CurrentStageId(); StageDataDict().Find(id))
+        Core::MapUserData::SaveCurrentStage(id);
+    Hero::Instance()->Save();
+    MonsterStatistics::Save();
     SystemUserData::SetSaveTime(Host::Get().Clock().Now().ToString());
+    UserData::data().Save("LevelLimit", Hero::Instance()->GetTalentValue("tl-level"));
 }
 
 void GameManager::UploadPlaySession() {
@@ -63,6 +76,8 @@ void GameManager::OnCreate() {
 void GameManager::OnFirstFrame() {
     InRebornUi = false;
     IsGameStarted = false;
+    MonsterStatistics::Load();
+    Start(WaitAndStart());
     UploadPlaySession();
 }
 
@@ -84,6 +99,8 @@ void GameManager::OnQuit() {
     if (TimeSync::Synced()) SystemUserData::SetGameQuitTime(TimeSync::UtcNow());
     if (!*UserData::canStart) return;
     UserData::Save("On Quit/Pause");
+    AnalyticsManager::Track(AnalyticsManager::AnalyticsEvent::AppQuit,
+                            {{"gold_left", Hero::Instance()->Gold}, {"gem_left", Hero::Instance()->Crystal}});
 }
 
 } // namespace Vellmor

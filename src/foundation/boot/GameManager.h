@@ -34,6 +34,8 @@ public:
     // This class's step in every save.
     static void Save();
     static void UploadPlaySession();
+    // Developer keys, for whoever calls this once a frame: F2 to F7 skip ahead, F12 makes rich.
+    static void GameCheat();
 
     static const Configs::Config& Config() { return DesignData::Get().config; }
     // The picture of each monster template, by its name; none for a template without one. Made on first use.
@@ -81,6 +83,7 @@ private:
     void OnFrame() override;
     void OnPause(bool paused) override;
     void OnQuit() override;
+    static Routine WaitAndStart();
 
     inline static RunStatic<Ref<GameManager>> instance;
     inline static RunStatic<float> _playSessionTime; // game seconds not yet reported

@@ -1,9 +1,11 @@
 // The guard of UserData: talents and cleared stages only ever grow, so a save that has fewer than the disk is a fault.
 
+#include "combat/creatures/Hero.h"
 #include "foundation/Host.h"
 #include "foundation/save/MapUserData.h"
 #include "foundation/save/UserData.h"
 #include "platform/Format.h"
+#include "stages/BaseStage.h"
 
 namespace Vellmor {
 namespace {
@@ -31,9 +33,19 @@ std::string Loss(const Stages& disk, const Stages& memory) {
     return {};
 }
 
-void PutBack(const Talents& talents) { UserData::data().Save(kTalentsKey, talents); }
+// The hero and the stages get it back too, or their next save would lose it again.
+void PutBack(const Talents& talents) {
+    UserData::data().Save(kTalentsKey, talents);
+    if (const auto hero = Core::Creatures::Hero::Instance()) {
+        for (const auto& [key, level] : talents) hero->_masteredTalents.Set(key, level);
+        hero->Save();
+    }
+}
 
-void PutBack(const Stages& stages) { MapUserData::SaveClearedStages(stages); }
+void PutBack(const Stages& stages) {
+    Modules::Map::BaseStage::ClearedStages() = stages;
+    Modules::Map::BaseStage::Save();
+}
 
 enum class Verdict { NothingToCompare, Kept, Lost };
 

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "foundation/screens/Modal.h"
 #include "platform/Format.h"
+#include "stages/LoopStage.h"
 
 namespace Vellmor {
 namespace {
@@ -36,6 +37,10 @@ void UiManager::OnCreate() {
 
 void UiManager::OnFirstFrame() {
     topBarHint->Show();
+    using Modules::Map::LoopStage;
+    LoopStage::OnPlayerDieCallback.Add(this, &UiManager::HeroDead);
+    LoopStage::OnStageRestart.Add(this, [this] { battleLoseWnd->Hide(); });
+    LoopStage::OnStageLoaded.Add(this, [this] { battleLoseWnd->Hide(); });
     Modal::Init(GetNode());
 }
 

@@ -60,10 +60,13 @@ std::string_view MeleeAttackASS::Animation() const {
 
 void MeleeAttackASS::OnSkillEvent(const std::string& eventName) {
     if (eventName != "Hit") return;
-    TriggerRange().DoForEachLivingTarget([&](CharacterSprite& target) { TryHit(target, SkillOwnerSprite().Direction()); });
+    TriggerRange().DoForEachLivingTarget(
+        [&](CharacterSprite& target) { TryHit(target, SkillOwnerSprite().Direction()); });
 }
 
-std::string_view MagicBulletASS::Animation() const { return SkillOwnerSprite().IsHero() ? "MagicBallAttack" : "Attack"; }
+std::string_view MagicBulletASS::Animation() const {
+    return SkillOwnerSprite().IsHero() ? "MagicBallAttack" : "Attack";
+}
 
 void MagicBulletASS::OnFirstFrame() {
     ActiveSkillShow::OnFirstFrame();

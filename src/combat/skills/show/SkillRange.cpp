@@ -28,7 +28,8 @@ SkillRange::CharacterSprite* SkillRange::TargetOn(const Node& node) const {
 
 std::vector<SkillRange::CharacterSprite*> SkillRange::GetLivingTargetsInRange() const {
     auto& found = *MiscUtil::tempColliders;
-    const size_t count = Physics::Overlap(*coll, TargetType == Side::Hero ? Layer::PlayerMask() : Layer::EnemyMask(), found);
+    const size_t count =
+        Physics::Overlap(*coll, TargetType == Side::Hero ? Layer::PlayerMask() : Layer::EnemyMask(), found);
     std::vector<CharacterSprite*> targetSprites;
     for (size_t i = 0; i < count; ++i) {
         CharacterSprite* view = TargetOn(found[i]->GetNode());

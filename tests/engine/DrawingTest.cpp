@@ -1,0 +1,71 @@
+#include "engine/EngineTest.h"
+#include "engine/core/Resources.h"
+#include "engine/draw/Offscreen.h"
+
+namespace Vellmor::Testing {
+namespace {
+
+constexpr Color kRed = Color::Rgb(0xFF0000);
+constexpr Color kBlue = Color::Rgb(0x0000FF);
+
+class DrawingTest : public EngineTest {
+protected:
+    // Red, with a blue upper left quarter.
+    DrawingTest() {
+        Put("Flag.svg", R"(<svg width="100" height="100" viewBox="0 0 100 100">
+            <rect width="100" height="100" fill="#FF0000"/><rect width="50" height="50" fill="#0000FF"/></svg>)");
+    }
+    Offscreen screen;
+};
+
+TEST_F(DrawingTest, PicturesAreUprightMirroredRecolouredAndClipped) {
+    Put("Swapped.recolor", "Flag\n#ff0000 #0000FF\n#0000FF #FF0000\n");
+    const std::pair<std::string, std::vector<Color>> cases[] = {
+        {R"("Image": {"sprite": "Flag"})", {kBlue, kRed, kRed}},
+        {R"("Image": {"sprite": "Flag"}, "scale": [-1, 1])", {kRed, kBlue, kRed}},
+        {R"("Image": {"sprite": "Swapped"})", {kRed, kBlue, kBlue}},
+        {R"("Image": {"color": "#0000FF"}, "children": [{"name": "Hole", "rect": {"anchors": [0, 0, 0.5, 0.5]}, "Clip": {},
+            "children": [{"name": "Big", "rect": {"width": 5000, "height": 5000}, "Image": {"color": "red"}}]}])",
+         {kBlue, kBlue, kRed}},
+    };
+    for (const auto& [keys, colors] : cases) {
+        LoadUi(R"({"name": "A", )" + keys + "}");
+        screen.Draw();
+        const std::vector drawn{screen.ColorAt({300, 2000}), screen.ColorAt({900, 2000}), screen.ColorAt({300, 600})};
+        EXPECT_EQ(drawn, colors) << keys;
+    }
+}
+
+TEST_F(DrawingTest, PicturesAndGlyphsAreRasterisedOnce) {
+    LoadUi(R"({"name": "A", "rect": {"width": 200, "height": 200}, "Image": {"sprite": "Flag"}},
+              {"name": "Label", "Text": {"text": "金金11"}},
+              {"name": "Hidden", "shown": false, "Text": {"text": "unseen"}})");
+    screen.Record();
+    EXPECT_EQ(screen.GetPainter().RasterisedCount(), 3);
+
+    Instantiate(At("A"), &At("UI")).SetAnchoredPosition({33, 33});
+    The<Text>("Label").SetText("1<color=red>金</color>");
+    screen.Record();
+    EXPECT_EQ(screen.GetPainter().RasterisedCount(), 3);
+
+    for (int frame = 0; frame < 100; ++frame) {
+        At("A").SetScale(Lerp(1.0f, 2.0f, static_cast<float>(frame) / 100));
+        screen.Record();
+    }
+    EXPECT_LE(screen.GetPainter().RasterisedCount(), 5) << "a zoom takes a few sizes, not one a frame";
+}
+
+TEST_F(DrawingTest, AMalformedPictureIsNamed) {
+    for (const char* text :
+         {"", "plain words", "<", "<>", "<svg/>", R"(<svg width="-5" height="9"/>)",
+          R"(<svg width="9" height="9"><g data-pivot="1 1">)", R"(<svg width="9" height="9"><!-- )"}) {
+        Put("Bad.svg", text);
+        EXPECT_THAT([] { Sprite::Load("Bad"); }, testing::ThrowsMessage<ContentError>(HasSubstr("Bad.svg"))) << text;
+    }
+    Put("Orphan.recolor", "Nothing\n");
+    EXPECT_THAT([] { Sprite::Load("Orphan"); }, testing::ThrowsMessage<ContentError>(HasSubstr("Orphan.recolor")));
+    EXPECT_FALSE(Sprite::Load("Nothing"));
+}
+
+} // namespace
+} // namespace Vellmor::Testing

@@ -1,0 +1,188 @@
+#include "engine/EngineTest.h"
+
+namespace Vellmor::Testing {
+namespace {
+
+using enum InputEvent::Kind;
+
+constexpr Vec2 kMiddle{621, 1344};
+
+class InputTest : public EngineTest {
+protected:
+    void Send(InputEvent event) {
+        Input::Push(std::move(event));
+        Frames();
+    }
+    void Tap(Vec2 point) {
+        Send({Down, point});
+        Send({Up, point});
+    }
+    // Leaves the finger down.
+    void Drag(Vec2 from, Vec2 by) {
+        Send({Down, from});
+        for (const float share : {0.25f, 0.5f, 0.75f, 1.0f}) Send({Move, from + by * share});
+    }
+    static void NoteClicks() {
+        for (Button* button : Scene::Root().GetAllInChildren<Button>(true)) {
+            button->onClick.Add([button] { Probe::Note(button->Name()); });
+        }
+    }
+    // A list 3000 high, all one button, in a view 1000 high in the middle of the screen.
+    ScrollView& LoadList() {
+        LoadUi(R"({"name": "View", "rect": {"height": 1000}, "Clip": {}, "ScrollView": {"content": "List"},
+                   "children": [{"name": "List", "rect": {"top": 0, "height": 3000}, "Button": {}}]})");
+        NoteClicks();
+        Frames();
+        return The<ScrollView>("View");
+    }
+    static float Scrolled() { return At("List").AnchoredPosition().y; }
+};
+
+TEST_F(InputTest, ATapGoesToWhatIsSeenOnTop) {
+    const std::pair<std::string, Lines> cases[] = {
+        {R"("Button": {})", {"Over"}},
+        {R"("Button": {}, "children": [{"name": "Icon", "Image": {}}])", {"Over"}},
+        {R"("Button": {}, "children": [{"name": "Gauge", "Image": {}, "Slider": {"interactable": false}}])", {"Over"}},
+        {R"("Button": {"interactable": false})", {}},
+        {R"("Image": {})", {}},
+        {R"("Image": {"blocksTaps": false})", {"Under"}},
+        {R"("Text": {"text": "label"})", {"Under"}},
+        {R"("Button": {}, "shown": false)", {"Under"}},
+        {R"("Button": {}, "scale": 0)", {"Under"}},
+        {R"("Button": {}, "rect": {"width": 100, "x": 100}, "scale": 3)", {"Over"}},
+        {R"("rect": {"left": 0, "width": 9}, "children": [{"name": "Wide", "rect": {"width": 2000}, "Button": {}}])",
+         {"Wide"}},
+        {R"("rect": {"left": 0, "width": 9}, "Clip": {}, "children": [{"name": "Wide", "rect": {"width": 2000}, "Button": {}}])",
+         {"Under"}},
+    };
+    for (const auto& [over, clicked] : cases) {
+        LoadUi(R"({"name": "Under", "Button": {}}, {"name": "Over", )" + over + "}");
+        NoteClicks();
+        Tap(kMiddle);
+        EXPECT_EQ(Probe::Take(), clicked) << over;
+    }
+}
+
+TEST_F(InputTest, AHigherCanvasComesFirstAndTheWorldLast) {
+    Load(R"({"name": "High", "rect": {}, "Canvas": {"order": 1}, "Button": {"onClick": [".:Destroy"]}},
+            {"name": "Low", "rect": {}, "Canvas": {}, "Button": {"onClick": [".:Hide"]}},
+            {"name": "Camera", "position": [50, 50], "Camera": {}},
+            {"name": "Coin", "position": [50, 50], "CircleCollider": {"isTrigger": true}, "Button": {}})");
+    NoteClicks();
+    for (const Vec2 point : {kMiddle, kMiddle, Vec2{10, 10}, kMiddle}) Tap(point);
+    EXPECT_THAT(Probe::Take(), ElementsAre("High", "Low", "Coin"));
+}
+
+TEST_F(InputTest, AnInterruptedPressIsNoClickAndTheNextTapIs) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"slid off",
+         [&] {
+             Send({Up, {10, 10}});
+         }},
+        {"background",
+         [&] {
+             run->GoToBackground(), run->ComeBack(1), Send({Up, kMiddle});
+         }},
+        {"second finger",
+         [&] {
+             Send({Down, kMiddle, 1}), Send({Up, kMiddle, 1}), Send({Up, kMiddle});
+         }},
+        {"release lost", [] {}},
+    };
+    for (const auto& [name, interrupt] : cases) {
+        LoadUi(R"({"name": "Ok", "rect": {"width": 200, "height": 200}, "Button": {}})");
+        NoteClicks();
+        Send({Down, kMiddle});
+        interrupt();
+        EXPECT_THAT(Probe::Take(), IsEmpty()) << name;
+        Tap(kMiddle);
+        EXPECT_THAT(Probe::Take(), ElementsAre("Ok")) << name;
+    }
+}
+
+TEST_F(InputTest, TheToggleGoingOffReportsFirst) {
+    LoadUi(
+        R"({"name": "Page", "shown": false}, {"name": "Tabs", "Row": {"justify": "Stretch"}, "ToggleGroup": {}, "children": [
+        {"name": "A", "Toggle": {"group": "..", "shows": ["/UI/Page"]}}, {"name": "B", "Toggle": {"group": "..", "isOn": true}}]})");
+    for (const std::string name : {"A", "B"}) {
+        The<Toggle>(name).onValueChanged.Add([name](bool on) { Probe::Note(name + (on ? " on" : " off")); });
+    }
+    Tap({100, 100});
+    Tap({100, 100});
+    EXPECT_TRUE(At("Page").IsShown());
+    The<Toggle>("B").SetOnSilently(true);
+    EXPECT_FALSE(At("Page").IsShown());
+    EXPECT_THAT(Probe::Take(), ElementsAre("B off", "A on", "A on", "A off"));
+}
+
+TEST_F(InputTest, AListFollowsTheFingerGlidesOnAndClicksNothing) {
+    LoadList();
+    Drag(kMiddle, {0, 200});
+    EXPECT_NEAR(Scrolled(), 200, 0.1);
+    Send({Up, kMiddle + Vec2{0, 200}});
+    Frames(150);
+    const float rest = Scrolled();
+    EXPECT_GT(rest, 400);
+    Frames(10);
+    EXPECT_EQ(Scrolled(), rest);
+    EXPECT_THAT(Probe::Take(), IsEmpty());
+
+    Drag(kMiddle, {5, 5});
+    Send({Up, kMiddle});
+    EXPECT_THAT(Probe::Take(), ElementsAre("List")) << "a trembling finger still taps";
+}
+
+TEST_F(InputTest, AListStaysWithinItsEnds) {
+    ScrollView& view = LoadList();
+    Send({Wheel, kMiddle, 0, {0, -300}});
+    EXPECT_EQ(Scrolled(), 0);
+    Send({Wheel, kMiddle, 0, {0, 9000}});
+    EXPECT_EQ(Scrolled(), 2000);
+    view.SetVerticalPosition(0.75f);
+    EXPECT_EQ(Scrolled(), 500);
+    EXPECT_EQ(view.VerticalPosition(), 0.75f);
+    At("List").SetSize({1242, 400});
+    Frames();
+    EXPECT_EQ(At("List").WorldBounds().max.y, At("View").WorldBounds().max.y);
+}
+
+TEST_F(InputTest, APinchReportsBothFingersAndScrollsNothing) {
+    LoadList();
+    Send({Down, {600, 1300}, 7});
+    Send({Down, {600, 1400}, 8});
+    Input::Push({Move, {600, 1100}, 7});
+    Send({Move, {600, 1600}, 8});
+    ASSERT_EQ(Input::Touches().size(), 2u);
+    EXPECT_EQ(Input::Touches()[1].position - Input::Touches()[0].position, (Vec2{0, 500}));
+    Send({Up, {600, 1100}, 7});
+    EXPECT_EQ(Input::Touches()[0].phase, Touch::Phase::Ended);
+    Send({Up, {600, 1600}, 8});
+    Frames();
+    EXPECT_THAT(Input::Touches(), IsEmpty());
+    EXPECT_EQ(Scrolled(), 0);
+    EXPECT_THAT(Probe::Take(), IsEmpty());
+}
+
+TEST_F(InputTest, ASliderTakesWholeStepsWithinItsRange) {
+    LoadUi(R"({"name": "Bar", "rect": {"left": 0, "width": 1000}, "children": [{"name": "Fill"}],
+               "Slider": {"maxValue": 10, "wholeNumbers": true, "fill": "Fill"}})");
+    Tap({320, 100});
+    EXPECT_EQ(The<Slider>("Bar").Value(), 3);
+    EXPECT_NEAR(At("Fill").Size().x, 300, 0.1);
+    Drag({320, 100}, {900, 0});
+    EXPECT_EQ(The<Slider>("Bar").Value(), 10);
+}
+
+TEST_F(InputTest, AFieldEditsWholeCharactersWhileItHasTheKeyboard) {
+    LoadUi(R"({"name": "Field", "Text": {}, "InputField": {"label": ".", "characterLimit": 3}})");
+    The<InputField>("Field").onEndEdit.Add(Probe::Note);
+    Send({.kind = InputEvent::Kind::Text, .text = "early"});
+    Tap(kMiddle);
+    Send({.kind = InputEvent::Kind::Text, .text = "a塔姆b"});
+    Send({.kind = KeyDown, .text = "Backspace"});
+    Send({.kind = KeyDown, .text = "Return"});
+    EXPECT_THAT(Probe::Take(), ElementsAre("a塔"));
+}
+
+} // namespace
+} // namespace Vellmor::Testing

@@ -1,0 +1,60 @@
+#include "engine/EngineTest.h"
+#include "engine/draw/Utf8.h"
+
+namespace Vellmor::Testing {
+namespace {
+
+using TextTest = EngineTest;
+
+// At size 100 a Han character is 100 wide and a digit about 55.
+Lines Wrapped(const std::string& text, float width) {
+    const TextLayout layout = LayOutText(text, {.size = 100}, width);
+    Lines lines;
+    for (const TextLayout::Line& line : layout.lines) {
+        std::u32string codes;
+        for (size_t i = line.first; i < line.end; ++i) codes += layout.glyphs[i].code;
+        lines.push_back(EncodeUtf8(codes));
+        EXPECT_LE(line.width, width) << text;
+    }
+    return lines;
+}
+
+TEST_F(TextTest, LinesBreakByTheRulesOfEachScript) {
+    struct Case {
+        std::string text;
+        float width;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"获得<color=#FF0000>金币</color>Gold coins", 500, {"获得金币", "Gold coins"}},
+        {"你好世界。再见", 400, {"你好世", "界。再见"}},
+        {"一<size=200>二三</size>四五", 400, {"一二", "三四五"}},
+        {"one\n\ntwo  ", 900, {"one", "", "two"}},
+        {"1 22\u00A033", 260, {"1", "22\u00A033"}},
+        {"111\u00A0222", 300, {"111", "222"}},
+        {"1234567", 230, {"1234", "567"}},
+        {"<b>1<2</b><color=no>", 2000, {"<b>1<2</b><color=no>"}},
+        {"a\xFF\xE4\xB8", 900, {"a\uFFFD\uFFFD"}},
+    };
+    for (const auto& [text, width, lines] : cases) EXPECT_EQ(Wrapped(text, width), lines);
+}
+
+TEST_F(TextTest, ColoursNest) {
+    const auto glyphs = LayOutText("<color=red>a<color=#0000FF>b</color>c</color>d", {}, 900).glyphs;
+    std::vector<std::optional<Color>> colors;
+    for (const auto& glyph : glyphs) colors.push_back(glyph.color);
+    EXPECT_THAT(colors, ElementsAre(Color::Rgb(0xFF0000), Color::Rgb(0x0000FF), Color::Rgb(0xFF0000), std::nullopt));
+}
+
+TEST_F(TextTest, ATextShrinksToFitDownToItsLeastSize) {
+    LoadUi(R"({"name": "Label", "rect": {"width": 200, "height": 70}, "Text": {"size": 50, "minSize": 40}})");
+    Text& label = The<Text>("Label");
+    label.SetText("一二三四五");
+    EXPECT_FALSE(label.Overflows());
+    EXPECT_NEAR(label.TextSize().x, 200, 0.1);
+    label.SetText("一二三四五六");
+    EXPECT_TRUE(label.Overflows());
+}
+
+} // namespace
+} // namespace Vellmor::Testing

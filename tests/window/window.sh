@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# window.sh BUILD_FOLDER CASE: one test of the real program, on a display of its own.
+set -euo pipefail
+build=$1
+scratch=$(mktemp -d)
+trap 'kill -KILL $game 2>/dev/null || true; kill $display 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+game='' display=''
+
+unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=alsa AUDIODEV=none # no sound device, unless a case says otherwise
+export ASAN_OPTIONS=detect_leaks=0 # the display's and the graphics driver's libraries keep memory until the exit
+
+fail() {
+    echo "FAILED: $*"
+    cat "$scratch/errors" 2>/dev/null
+    exit 1
+}
+
+# await WHAT COMMAND...: waits up to two minutes for the command to succeed.
+await() {
+    local deadline=$((SECONDS + 120))
+    until "${@:2}"; do
+        [[ -z $game ]] || kill -0 "$game" 2>/dev/null || fail "the game ended before $1"
+        ((SECONDS < deadline)) || fail "timed out before $1"
+        sleep 0.2
+    done
+}
+
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
+    display=$!
+    await "the display started" test -s "$scratch/display"
+    DISPLAY=:$(<"$scratch/display")
+    export DISPLAY
+}
+
+# The game takes its data folder after it has opened its window for good.
+start_game() {
+    start_display
+    (cd / && exec env --default-signal=INT "$build/vellmor" --data "$scratch/data" 2>"$scratch/errors") &
+    game=$!
+    await "it took its data folder" grep -Eq "FLOCK +ADVISORY +WRITE +$game " /proc/locks
+    window=$(xdotool search --sync --onlyvisible --name '^Vellmor$')
+}
+
+expect_clean_quit() {
+    kill "-$1" "$game"
+    wait "$game" || fail "status $? after SIG$1"
+    game=''
+    if grep -Eq '^(error|Vellmor):' "$scratch/errors"; then fail "it reported an error"; fi
+}
+
+# expect_refusal TEXT [OPTION...]: the game ends with a status of its own and one line that holds the text.
+expect_refusal() {
+    local said status=0
+    said=$(timeout 120 "$build/vellmor" --data "$scratch/data" "${@:2}" 2>&1) || status=$?
+    ((status > 0 && status < 124)) || fail "status $status: $said"
+    said=$(grep -v '^Run with --help' <<<"$said")
+    [[ $said == *"$1"* && $said != *$'\n'* ]] || fail "expected one line with '$1', got: $said"
+}
+
+# click TARGET: with the real pointer, where the driver says that the target lies on a screen of 1242 x 2688.
+click() {
+    local x y width height WIDTH HEIGHT
+    read -r x y width height < <(printf 'wait 3\nread %s\n' "$1" | "$build/vellmor-drive" --data "$scratch/drive" |
+        sed -n 's/.*"rect":\[\([^]]*\)\].*/\1/p' | tr , ' ') || fail "the driver does not find $1"
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+    xdotool mousemove --window "$window" $((WIDTH / 2 + (x + width / 2 - 621) * HEIGHT / 2688)) \
+        $(((y + height / 2) * HEIGHT / 2688)) click 1
+}
+
+processor_ticks() { awk '{ print $14 + $15 }' "/proc/$game/task/$game/stat"; }
+is_resting() { [[ $(processor_ticks) == $(sleep 1 && processor_ticks) ]]; }
+is_working() { ! is_resting; }
+
+has_a_save() { [[ -n $(find "$scratch/data" -name SaveFile.es3) ]]; }
+
+# A click that comes while the title page is still appearing is repeated.
+new_game_starts() {
+    click TitlePageUiController.newGameBtn
+    sleep 1
+    has_a_save
+}
+
+case $2 in
+AClickStartsAGameAndSigtermQuits)
+    SDL_AUDIODRIVER=dummy
+    start_game
+    xdotool windowsize "$window" 900 800 # letterboxed, so that the click has to be mapped
+    sleep 2
+    if has_a_save; then fail "there is a save before any click"; fi
+    await "a click on New Game made a save" new_game_starts
+    expect_clean_quit TERM
+    ;;
+RunsWithoutASoundDeviceAndSigintQuits)
+    start_game
+    sleep 2
+    expect_clean_quit INT
+    ;;
+RestsWhileMinimised)
+    start_game
+    xdotool windowunmap "$window"
+    await "it came to rest" is_resting
+    xdotool windowmap "$window"
+    await "it went on" is_working
+    xdotool windowunmap "$window"
+    await "it came to rest again" is_resting
+    expect_clean_quit TERM
+    ;;
+ASecondCopyOnTheSameFolderIsRefused)
+    start_game
+    expect_refusal "Another running game is using the data folder $scratch/data"
+    expect_clean_quit TERM
+    ;;
+NoDisplayIsReported) expect_refusal "No display" ;;
+AMissingFontIsNamed)
+    start_display
+    VELLMOR_FONTS=$scratch expect_refusal NotoSansCJK-Regular.ttc
+    ;;
+AnUnknownOptionIsRefused) expect_refusal --fly --fly ;;
+*) fail "no case $2" ;;
+esac

@@ -13,8 +13,8 @@ public:
     static constexpr int SaveCdTime = 3600; // seconds on the device's clock
     static constexpr int LoadCdTime = 5;
     static constexpr std::string_view ObjectIDKey = "ObjectID";
-    static constexpr std::string_view LastSaveTimeKey = "Cloud_LastSaveTime";
-    static constexpr std::string_view LastLoadTimeKey = "Cloud_LastLoadTime";
+    static constexpr std::string_view LastSaveTimeKey = "Cloud_LastSaveTime"; // save key
+    static constexpr std::string_view LastLoadTimeKey = "Cloud_LastLoadTime"; // save key
 
     static Async<bool> SaveData(std::string savedataBytes);
     static Async<std::optional<std::string>> LoadData();

@@ -18,6 +18,33 @@ void GameTest::Kill() {
     driver.reset();
 }
 
+void GameTest::PickEnglish() {
+    Tap("TitlePageUiController.settingsBtn");
+    Tap("TitlePageUiController.settingsPanel/**/English");
+    Tap("TitlePageUiController.settingsPanel/Panel/Close");
+}
+
+void GameTest::ReachTitlePage() {
+    if (!driver || !IsShown("TitlePageUiController")) Launch();
+    PickEnglish();
+}
+
+void GameTest::WaitForGame() {
+    WaitUntil([this] { return !IsShown("TitlePageUiController"); }, 10);
+}
+
+void GameTest::StartNewGame() {
+    ReachTitlePage();
+    Tap("TitlePageUiController.newGameBtn");
+    WaitForGame();
+}
+
+void GameTest::Continue() {
+    ReachTitlePage();
+    Tap("TitlePageUiController.continueBtn");
+    WaitForGame();
+}
+
 double GameTest::WaitUntil(const std::function<bool()>& condition, double atMostSeconds) {
     for (double waited = 0; waited <= atMostSeconds; waited += Driver::kFrameSeconds) {
         if (condition()) return waited;

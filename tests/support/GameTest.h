@@ -19,6 +19,12 @@ protected:
     // Ends the application without its quit steps.
     void Kill();
 
+    // From the title page to the battle page, in English. Launches the application unless its title page is shown, so
+    // `Continue` in the middle of a game quits and comes back.
+    void StartNewGame();
+    void Continue();
+    void PickEnglish();
+
     void Wait(double seconds) { driver->Wait(seconds); }
     // Throws when the condition does not come to hold in time. Gives the seconds that it took.
     double WaitUntil(const std::function<bool()>& condition, double atMostSeconds);
@@ -38,6 +44,10 @@ protected:
     TempFolder dataFolder;
     GameOptions options{.dataFolder = dataFolder.Path(), .seed = 1, .simulatedNow = DateTime(2026, 1, 5, 12)};
     std::optional<Driver> driver;
+
+private:
+    void ReachTitlePage();
+    void WaitForGame();
 };
 
 } // namespace Vellmor::Testing

@@ -15,9 +15,20 @@
 #include "foundation/screens/LocalizedText.h"
 #include "foundation/screens/NoBreakingSpaceTextComponent.h"
 #include "foundation/screens/PopupMessage.h"
+#include "foundation/screens/SettingsPanelUiController.h"
 #include "foundation/screens/UiBarController.h"
 #include "foundation/screens/UiManager.h"
 #include "foundation/screens/ViewManager.h"
+#include "foundation/screens/bars/BottomBar.h"
+#include "foundation/screens/bars/BottomBarToggleClick.h"
+#include "foundation/screens/bars/TopBar.h"
+#include "foundation/screens/bars/TopBarUiController.h"
+#include "foundation/screens/help/InfoButton.h"
+#include "foundation/screens/help/InfoPopupWnd.h"
+#include "foundation/screens/title/DataInfoController.h"
+#include "foundation/screens/title/LoadingPageUiController.h"
+#include "foundation/screens/title/SaveListController.h"
+#include "foundation/screens/title/TitlePageUiController.h"
 
 namespace Vellmor {
 
@@ -27,6 +38,10 @@ void AddFoundationComponents(ComponentRegistry& registry) {
     registry.Add<Core::AudioManager, Controllers::UI::SfxController, Controllers::UI::UiButtonSfxController>();
     registry.Add<LocalizedText, NoBreakingSpaceTextComponent, EventHandler, DisableListener, CommonControl>();
     registry.Add<ViewManager, UiManager, UiBarController, CommonConfirmWindow, PopupMessage>();
+    registry.Add<BottomBar, BottomBarToggleClick, TopBar, Controllers::UI::TopBarUiController>();
+    registry.Add<Core::InfoManager, UI::InfoButton, UI::InfoPopupWnd>();
+    registry.Add<TitlePageUiController, LoadingPageUiController, Controllers::SettingsPanelUiController>();
+    registry.Add<Controllers::SaveListController, Controllers::DataInfoController>();
 }
 
 } // namespace Vellmor

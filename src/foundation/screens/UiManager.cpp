@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "foundation/screens/Modal.h"
+#include "foundation/screens/bars/BottomBar.h"
 #include "platform/Format.h"
 #include "stages/LoopStage.h"
 
@@ -42,6 +43,13 @@ void UiManager::OnFirstFrame() {
     LoopStage::OnStageRestart.Add(this, [this] { battleLoseWnd->Hide(); });
     LoopStage::OnStageLoaded.Add(this, [this] { battleLoseWnd->Hide(); });
     Modal::Init(GetNode());
+
+    using Modules::Map::LoopStage;
+    LoopStage::OnPlayerDieCallback.Add(this, [this] { HeroDead(); });
+    const auto hideNotice = [this] { battleLoseWnd->Hide(); };
+    LoopStage::OnStageRestart.Add(this, hideNotice);
+    LoopStage::OnStageLoaded.Add(this, hideNotice);
+    BottomBar::OnMenuQuit.Add(this, hideNotice);
 }
 
 const UiManager::Page& UiManager::PageEntry(Panel panel) {

@@ -27,7 +27,7 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnSaveReplaced();
+    void OnSettingsReplaced();
 
     Ref<Text> gameVersion;
     Ref<Button> restartBtn, continueBtn, newGameBtn, creditsBtn, settingsBtn, saveListBtn;

@@ -1,0 +1,84 @@
+#include "foundation/screens/title/TitlePageUiController.h"
+
+#include "engine/Engine.h"
+#include "foundation/AudioManager.h"
+#include "foundation/Host.h"
+#include "foundation/LocalizationManager.h"
+#include "foundation/save/UserData.h"
+#include "foundation/save/UserDataManager.h"
+#include "foundation/screens/ViewManager.h"
+
+namespace Vellmor {
+namespace {
+
+void RequestPermission() {
+    Log::Info("安卓权限相关：Start to request permission");
+    const Permission answer = Host::Get().PermissionRequests().Request("READ_PHONE_STATE");
+    Log::Info(answer == Permission::Granted ? "安卓权限相关：We have permission to READ_PHONE_STATE!"
+                                            : "安卓权限相关：Permission state: " + std::string(NameOf(answer)));
+}
+
+} // namespace
+
+void TitlePageUiController::Wire(Fields& fields) {
+    fields("gameVersion", gameVersion)("restartBtn", restartBtn)("continueBtn", continueBtn)("newGameBtn", newGameBtn);
+    fields("creditsBtn", creditsBtn)("settingsBtn", settingsBtn)("saveListBtn", saveListBtn);
+    fields("creditsPanel", creditsPanel)("settingsPanel", settingsPanel)("restartNoticePanel", restartNoticePanel);
+    fields("networkErrorHint", networkErrorHint)("saveListPanel", saveListPanel);
+    fields.Action("NewGame", [this] { NewGame(); }).Action("Continue", [this] { Continue(); });
+    fields.Action("Restart", [this] { Restart(); }).Action("ShowCredits", [this] { ShowCredits(); });
+    fields.Action("ShowSettings", [this] { ShowSettings(); }).Action("ShowSaveList", [this] { ShowSaveList(); });
+}
+
+void TitlePageUiController::OnCreate() { RequestPermission(); }
+
+void TitlePageUiController::OnFirstFrame() {
+    gameVersion->SetText("v" + Platform::AppVersion());
+    UserData::DataCheck();
+    UserDataManager::CheckLocal();
+    ShowMainMenu();
+    OnSettingsReplaced();
+    UserData::onReloaded.Add(this, &TitlePageUiController::ShowMainMenu);
+    UserData::onReloaded.Add(this, [this] {
+        if (IsLive()) OnSettingsReplaced();
+    });
+}
+
+// A restored, loaded or discarded save brings its own language and volume, which the game will start with.
+void TitlePageUiController::OnSettingsReplaced() {
+    LocalizationManager::Instance()->UseSavedLanguage();
+    TitleBgm = GetNode().Need<AudioSource>();
+    Core::AudioManager::PlayTitleBgm();
+}
+
+void TitlePageUiController::ShowMainMenu() {
+    ViewManager::Close(*settingsPanel);
+    ViewManager::Close(*saveListPanel);
+    const bool hasSave = UserData::HasData();
+    newGameBtn->GetNode().SetShown(!hasSave);
+    restartBtn->GetNode().SetShown(hasSave);
+    continueBtn->GetNode().SetShown(hasSave);
+}
+
+void TitlePageUiController::NewGame() {
+    UserDataManager::NewData();
+    Start(ViewManager::ChangeScene(true));
+}
+
+void TitlePageUiController::Continue() {
+    if (!UserDataManager::isCurVersion()) return;
+    UserDataManager::LoadData();
+    Start(ViewManager::ChangeScene(false));
+}
+
+void TitlePageUiController::Restart() { ViewManager::Open(*restartNoticePanel); }
+
+void TitlePageUiController::ShowCredits() { ViewManager::Open(*creditsPanel); }
+
+void TitlePageUiController::ShowSettings() { ViewManager::Open(*settingsPanel); }
+
+void TitlePageUiController::ShowSaveList() { ViewManager::Open(*saveListPanel); }
+
+void TitlePageUiController::ShowNetworkError() { networkErrorHint->Show(); }
+
+} // namespace Vellmor

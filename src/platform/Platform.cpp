@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "platform/local/LocalCloudServer.h"
+#include "platform/local/LocalWebContent.h"
 #include "platform/local/TimeServices.h"
 
 namespace Vellmor {
@@ -44,10 +46,16 @@ Platform::Platform(const PlatformOptions& options)
       preferences(data),
       deviceId(LoadDeviceId(data, options)),
       analytics(data, clock),
-      installTracking(data, clock, deviceId) {
+      installTracking(data, clock, deviceId),
+      ads(settings.Get(Party::kAds, "fault")),
+      paymentServer(clock, settings.Get(Party::kPayment, "key")) {
     data.waitForDisk = !clock.IsSimulated();
     http.Mount(Party::kFirstTime, FirstTimeService(clock));
     http.Mount(Party::kSecondTime, SecondTimeService(clock));
+    http.Mount(Party::kPayment, std::bind_front(&LocalPaymentServer::Answer, &paymentServer));
+    http.Mount(Party::kWebContent, LocalWebContent(contentFolder));
+    http.Mount(Party::kCloud, LocalCloudServer(data, clock, settings.Get(Party::kCloud, "appId"),
+                                               settings.Get(Party::kCloud, "appKey")));
 }
 
 void Platform::SetErrorLog(ErrorLog errorLog) {
@@ -58,6 +66,8 @@ void Platform::SetErrorLog(ErrorLog errorLog) {
 void Platform::Poll() {
     // Simulated frames take no time, so they slow down to real ones while a real server is being waited for.
     http.Poll(TimeSpan::FromSeconds(clock.IsSimulated() ? 1.0 / 60 : 0));
+    ads.Poll();
+    android.Poll();
 }
 
 std::string Platform::AppVersion() { return VELLMOR_VERSION; }

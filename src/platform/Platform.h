@@ -5,13 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/CloudStore.h"
 #include "platform/DataFolder.h"
 #include "platform/DeviceClock.h"
 #include "platform/Preferences.h"
 #include "platform/ServiceSettings.h"
 #include "platform/local/LocalAnalytics.h"
+#include "platform/local/LocalAndroidBridge.h"
 #include "platform/local/LocalHttpClient.h"
+#include "platform/local/LocalNotifications.h"
 #include "platform/local/LocalPermissions.h"
+#include "platform/local/LocalRewardedVideo.h"
 
 namespace Vellmor {
 
@@ -53,6 +57,14 @@ public:
     Permissions& PermissionRequests() { return permissions; }
     AnalyticsSdk& Analytics() { return analytics; }
     InstallTrackingSdk& InstallTracking() { return installTracking; }
+    RewardedVideoSdk& Ads() { return ads; }
+    AndroidBridge& Android() { return android; }
+    NotificationCenter& Notifications() { return notifications; }
+    CloudStore& Cloud() { return cloud; }
+
+    // For the screens of the two stand-ins that the player sees.
+    LocalRewardedVideo& StandInAds() { return ads; }
+    LocalAndroidBridge& StandInAndroid() { return android; }
 
     // For the driver and for tests.
     void MountStandIn(std::string_view party, HttpHandler handler) { http.Mount(party, std::move(handler)); }
@@ -74,6 +86,11 @@ private:
     LocalPermissions permissions;
     LocalAnalytics analytics;
     LocalInstallTracking installTracking;
+    LocalRewardedVideo ads;
+    LocalPaymentServer paymentServer;
+    LocalAndroidBridge android{paymentServer};
+    LocalNotifications notifications{data, clock};
+    HttpCloudStore cloud{http};
 };
 
 } // namespace Vellmor

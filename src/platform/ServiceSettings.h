@@ -12,6 +12,10 @@ namespace Party {
 inline constexpr std::string_view kFirstTime = "firstTime";
 inline constexpr std::string_view kSecondTime = "secondTime";
 inline constexpr std::string_view kInstallTracking = "installTracking";
+inline constexpr std::string_view kAds = "ads";
+inline constexpr std::string_view kPayment = "payment";
+inline constexpr std::string_view kWebContent = "webContent";
+inline constexpr std::string_view kCloud = "cloud";
 } // namespace Party
 
 // The addresses and keys of outside parties: a JSON object from party to an object of texts (docs/services.md).

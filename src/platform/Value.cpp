@@ -112,6 +112,11 @@ std::optional<Value> Value::Parse(std::string_view json) {
 
 std::string Value::ToJson() const { return std::visit(Writer{}, content); }
 
+std::string Value::ToText() const {
+    if (const auto* text = As<std::string>()) return *text;
+    return IsNull() ? "" : ToJson();
+}
+
 std::optional<double> Value::Number() const {
     if (const auto* whole = As<int64_t>()) return static_cast<double>(*whole);
     if (const auto* number = As<double>()) return *number;

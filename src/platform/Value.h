@@ -40,6 +40,7 @@ public:
     // None for anything but one whole JSON value.
     static std::optional<Value> Parse(std::string_view json);
     std::string ToJson() const; // on one line
+    std::string ToText() const; // a text as it is, nothing for null, and anything else as JSON
 
     bool IsNull() const { return content.index() == 0; }
 

@@ -9,7 +9,10 @@
 #include "foundation/TimeSync.h"
 #include "foundation/save/MapUserData.h"
 #include "foundation/save/SystemUserData.h"
+#include "services/NotificationManager.h"
+#include "services/ServiceManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/pay/PayManager.h"
 #include "stages/BaseStage.h"
 #include "stages/MonsterStatistics.h"
 
@@ -18,6 +21,7 @@ namespace Vellmor {
 using Core::SystemUserData;
 using Core::Creatures::Hero;
 using Managers::AnalyticsManager;
+using Managers::ServiceManager;
 using Modules::Book::MonsterStatistics;
 using Modules::Map::BaseStage;
 
@@ -36,6 +40,12 @@ struct MonsterIcons {
 };
 
 RunStatic<MonsterIcons> monsterIcons;
+
+// A visit to the wallet app is no time away.
+bool IsPaying() {
+    const auto pay = ServiceManager::PayManager();
+    return pay && pay->isPaying();
+}
 
 } // namespace
 
@@ -90,13 +100,14 @@ void GameManager::OnPause(bool paused) {
     if (paused) {
         UploadPlaySession();
         OnQuit(); // an application in the background may be ended without another word
-    } else if (TimeSync::Synced()) {
+    } else if (TimeSync::Synced() && !IsPaying()) {
         SystemUserData::SetGameStartTime(TimeSync::UtcNow());
     }
 }
 
 void GameManager::OnQuit() {
     if (TimeSync::Synced()) SystemUserData::SetGameQuitTime(TimeSync::UtcNow());
+    if (const auto notifications = ServiceManager::NotificationManager()) notifications->SetComeBackNotification();
     if (!*UserData::canStart) return;
     UserData::Save("On Quit/Pause");
     AnalyticsManager::Track(AnalyticsManager::AnalyticsEvent::AppQuit,

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Event.h"
+#include "engine/core/Routine.h"
 #include "platform/SaveFile.h"
 
 namespace Vellmor {
@@ -45,7 +46,35 @@ public:
     inline static StaticEvent<> onReloaded;
     inline static RunStatic<bool> canStart; // the first save is made; until then nothing saves by itself
 
+    // The copy of the save in the cloud store.
+    enum class CloudSaveCallBackType {
+        LoadCdTimeNow,
+        Loading,
+        SavedataNotInCloud,
+        LoadSucceed,
+        ReloadFailed,
+        SaveCdTimeNow,
+        Saving,
+        SaveSucceed,
+        SaveFailed
+    };
+    static constexpr std::string_view IsAutoCloudSaveSaveKey = "isAutoCloudSave";
+
+    // These two run on by themselves and report through `cloudSaveCallBack`. A download is only held.
+    static void CloudSave();
+    static void CloudLoad();
+    // Merges the held copy into the save and writes it, past the guard. A running game would write over it.
+    static void CloudReload();
+    static Async<bool> SaveToCloud();
+    static Async<bool> LoadFromCloud();
+    static bool isAutoCloudSave();
+    static void SetIsAutoCloudSave(bool isOn);
+
+    inline static StaticEvent<CloudSaveCallBackType> cloudSaveCallBack;
+
 private:
+    inline static RunStatic<std::optional<std::string>> _cloudSavedataStr; // Base64
+    inline static RunStatic<bool> _isAutoCloudSave{true};
     inline static RunStatic<bool> _isSaving;
 };
 

@@ -10,10 +10,6 @@
 namespace Vellmor {
 namespace {
 
-bool IsSupported(const std::string& version) {
-    return std::regex_search(version, std::regex(UserDataManager::AllowUpVersion));
-}
-
 // Version 1.0 wrote a spirit's "ItemSkill" statuses with a capital K. Only that list is touched.
 void MendSpiritStatuses() {
     SaveFile& file = UserData::data();
@@ -31,6 +27,10 @@ void MendSpiritStatuses() {
 }
 
 } // namespace
+
+bool UserDataManager::IsSupported(const std::string& version) {
+    return std::regex_search(version, std::regex(AllowUpVersion));
+}
 
 void UserDataManager::CheckLocal() {
     LocalVersion = UserData::HasData() ? UserData::data().Load(VERSIONKEY, "v0.0") : std::string(CurVersion);

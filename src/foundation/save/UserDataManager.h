@@ -17,6 +17,8 @@ public:
     inline static RunStatic<std::string> LocalVersion; // of the save on this device, after migration
     static bool isCurVersion() { return *LocalVersion == CurVersion; }
 
+    static bool IsSupported(const std::string& version);
+
     // Decides `LocalVersion`, and migrates or discards the save.
     static void CheckLocal();
     static void UpdateData();

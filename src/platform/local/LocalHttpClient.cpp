@@ -16,17 +16,17 @@ HttpCall LocalHttpClient::Send(HttpRequest request) {
         return network->Send(std::move(request));
     }
     HttpCall call;
-    pending.push_back({frame + kDelayFrames, std::move(request), call.ReplySlot()});
+    later.Add([this, request = std::move(request), slot = call.ReplySlot()] {
+        // Like a real server, the stand-in acts on a request even when its sender has stopped waiting.
+        HttpReply reply = Answer(request);
+        if (const auto waiting = slot.lock()) *waiting = std::move(reply);
+    });
     return call;
 }
 
 void LocalHttpClient::Poll(TimeSpan maxWait) {
     if (network) network->Poll(maxWait);
-    for (++frame; !pending.empty() && pending.front().dueFrame <= frame; pending.pop_front()) {
-        // Like a real server, the stand-in acts on a request even when its sender has stopped waiting.
-        HttpReply reply = Answer(pending.front().request);
-        if (const auto slot = pending.front().slot.lock()) *slot = std::move(reply);
-    }
+    later.Poll();
 }
 
 HttpReply LocalHttpClient::Answer(const HttpRequest& request) const {

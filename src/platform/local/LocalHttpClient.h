@@ -1,10 +1,10 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 
 #include "platform/Http.h"
 #include "platform/Ordered.h"
+#include "platform/local/DelayedCalls.h"
 
 namespace Vellmor {
 
@@ -23,19 +23,10 @@ public:
     void Poll(TimeSpan maxWait = {}) override;
 
 private:
-    static constexpr int kDelayFrames = 3;
-
-    struct Pending {
-        int64_t dueFrame;
-        HttpRequest request;
-        std::weak_ptr<HttpCall::Slot> slot;
-    };
-
     HttpReply Answer(const HttpRequest& request) const;
 
     OrderedMap<std::string, HttpHandler> handlers; // by address
-    std::deque<Pending> pending;
-    int64_t frame = 0;
+    DelayedCalls later;
     std::unique_ptr<HttpClient> network;
 };
 

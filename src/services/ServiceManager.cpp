@@ -1,0 +1,21 @@
+#include "services/ServiceManager.h"
+
+#include "engine/scene/Fields.h"
+#include "services/NotificationManager.h"
+#include "services/ads/AdsManager.h"
+#include "services/pay/PayManager.h"
+
+namespace Vellmor::Managers {
+
+void ServiceManager::Wire(Fields& fields) {
+    fields("adsManager", adsManager);
+    fields("notificationManager", notificationManager);
+    fields("payManager", payManager);
+}
+
+void ServiceManager::OnCreate() {
+    instance = this;
+    GetNode().KeepAcrossScenes();
+}
+
+} // namespace Vellmor::Managers

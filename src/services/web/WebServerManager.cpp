@@ -1,0 +1,60 @@
+#include "services/web/WebServerManager.h"
+
+#include "engine/scene/Fields.h"
+#include "foundation/Localize.h"
+#include "foundation/save/UserData.h"
+#include "services/Fetch.h"
+
+namespace Vellmor::Managers {
+namespace {
+
+constexpr size_t kMaxFileBytes = 256 * 1024;
+
+} // namespace
+
+Routine WebServerManager::GetFileFromWeb(std::string fileName) {
+    HttpRequest request = HttpRequest::Get(Host::Get().Settings().Address(Party::kWebContent) + "/orvale/" + fileName);
+    request.headers.emplace_back("Accept-Language", Localize::Select("zh-Hans", "zh-Hant", "ja", "en"));
+    request.timeoutSeconds = TimeOut;
+    request.maxReplyBytes = kMaxFileBytes;
+    const HttpReply reply = co_await Fetch(request);
+
+    if (!reply.Ok()) OnGetFileFailedAction();
+    const std::string_view body = reply.Ok() ? reply.body : std::string_view();
+    if (fileName == FileNameAnnouncement) ReadAnnouncement(body);
+    if (fileName == FileNameMail) ReadMail(body);
+    firstGotten = true;
+}
+
+void WebServerManager::Wire(Fields& fields) {
+    fields("announcementIntervalSec", announcementIntervalSec)("mailIntervalSec", mailIntervalSec);
+}
+
+void WebServerManager::OnCreate() { GetNode().KeepAcrossScenes(); }
+
+void WebServerManager::OnFirstFrame() {
+    Start(CheckFileUpdateByTime(FileNameAnnouncement, announcementIntervalSec));
+    Start(CheckFileUpdateByTime(FileNameMail, mailIntervalSec));
+}
+
+Routine WebServerManager::CheckFileUpdateByTime(std::string fileName, float intervalSec) {
+    while (true) {
+        Start(GetFileFromWeb(fileName));
+        co_await RealSeconds(intervalSec);
+    }
+}
+
+void WebServerManager::ReadAnnouncement(std::string_view body) {
+    const auto announcement = FromJson<Announcement>(body);
+    if (!announcement) return;
+    AnnouncementData = announcement;
+    OnGetAnnouncementAction();
+}
+
+void WebServerManager::ReadMail(std::string_view body) {
+    const auto saved = UserData::data().Load<MailList>(MailListKey);
+    MailListData = FromJson<MailList>(body).value_or(saved);
+    if (*MailListData != saved) OnGetNewMailAction();
+}
+
+} // namespace Vellmor::Managers

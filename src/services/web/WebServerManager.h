@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "services/web/WebRecords.h"
+
+namespace Vellmor::Managers {
+
+// Polls the operators' announcement and mail list for as long as the game runs, and publishes what it read.
+class WebServerManager : public Component {
+public:
+    static constexpr const char* FileNameAnnouncement = "announcement.html";
+    static constexpr const char* FileNameMail = "mail.html";
+    static constexpr std::string_view MailListKey = "Mail"; // the list as the player last saw it
+    static constexpr double TimeOut = 10;                   // seconds
+
+    // Downloads and handles one file, once.
+    static Routine GetFileFromWeb(std::string fileName);
+
+    inline static RunStatic<std::optional<Announcement>> AnnouncementData;
+    inline static RunStatic<MailList> MailListData;
+    inline static RunStatic<bool> firstGotten; // a download has ended, well or not
+
+    inline static StaticEvent<> OnGetAnnouncementAction;
+    inline static StaticEvent<> OnGetNewMailAction; // on every download that differs from the saved list
+    inline static StaticEvent<> OnGetFileFailedAction;
+
+    void Wire(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    Routine CheckFileUpdateByTime(std::string fileName, float intervalSec);
+    static void ReadAnnouncement(std::string_view body);
+    static void ReadMail(std::string_view body);
+
+    float announcementIntervalSec = 5;
+    float mailIntervalSec = 5;
+};
+
+} // namespace Vellmor::Managers

@@ -11,6 +11,7 @@ void AddStageComponents(ComponentRegistry& registry);
 void AddGrowthComponents(ComponentRegistry& registry);
 void AddVillageComponents(ComponentRegistry& registry);
 void AddRewardComponents(ComponentRegistry& registry);
+void AddBookComponents(ComponentRegistry& registry);
 void AddServiceComponents(ComponentRegistry& registry);
 
 inline void AddGameComponents(ComponentRegistry& registry) {
@@ -20,6 +21,7 @@ inline void AddGameComponents(ComponentRegistry& registry) {
     AddGrowthComponents(registry);
     AddVillageComponents(registry);
     AddRewardComponents(registry);
+    AddBookComponents(registry);
     AddServiceComponents(registry);
 }
 

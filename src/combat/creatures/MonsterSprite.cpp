@@ -6,6 +6,8 @@
 #include "engine/core/Random.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/physics/RigidBody.h"
+#include "foundation/screens/UiManager.h"
+#include "rewards/book/Illustrations.h"
 #include "stages/BaseStage.h"
 
 namespace Vellmor::Core::Creatures {
@@ -49,6 +51,13 @@ void MonsterSprite::OnFirstFrame() {
     }
     spriteRenderer->sortingOrder = (*nextSortingOrder)--;
     GetCharacter().OnDot.Add(this, &MonsterSprite::OnDot);
+}
+
+// A press gets this far only when no page or window lies over the arena.
+void MonsterSprite::OnPointerDown(Vec2) {
+    if (UiManager::CurrentActivePanel() != "Battle") return;
+    UiManager::OpenPanel(UiManager::Panel::Book);
+    UI::Illustrations::Instance().ShowMonster(static_cast<Monster&>(GetCharacter()).Key());
 }
 
 void MonsterSprite::OnDot() {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "combat/creatures/CharacterSprite.h"
+#include "engine/input/Pointer.h"
 #include "engine/scene/Prefab.h"
 
 namespace Vellmor::Core::Creatures {
 
-// A monster's view. It throws coins when it dies and is gone a second later, or with its stage.
-class MonsterSprite : public CharacterSprite {
+// A monster's view. It throws coins when it dies and is gone a second later, or with its stage. A tap opens it in the book.
+class MonsterSprite : public CharacterSprite, public PointerTarget {
 public:
     void Wire(Fields& fields) override;
     bool IsHero() const override { return false; }
@@ -15,6 +16,7 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnDie() override;
+    void OnPointerDown(Vec2 point) override;
     void OnDot();
     void CreateCoin(int gold, int force);
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "foundation/boot/GameManager.h"
 #include "foundation/screens/UiManager.h"
+#include "rewards/book/AchievementUI.h"
 
 namespace Vellmor::SceneChange {
 namespace {
@@ -23,7 +24,10 @@ Routine BuildSkillPage() {
 
 Routine BuildBook() {
     UiManager::OpenPanel(Panel::Book);
-    co_await NextFrame();
+    const Node& book = UiManager::PageOf(Panel::Book);
+    book.Need<Toggle>("Tab/Achievement").SetOn(true);
+    const Ref<Modules::Book::AchievementUI> list = book.GetInChildren<Modules::Book::AchievementUI>();
+    co_await Until([list] { return list->content->ChildCount() == std::ssize(GameManager::AchievementDataArray()); });
 }
 
 Routine BuildVillage() {

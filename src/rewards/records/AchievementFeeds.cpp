@@ -1,0 +1,47 @@
+// Which event moves which achievement.
+
+#include "combat/DamageCounters.h"
+#include "combat/creatures/Hero.h"
+#include "engine/core/Log.h"
+#include "platform/Strings.h"
+#include "rewards/records/AchievementManager.h"
+#include "rewards/records/Feed.h"
+#include "stages/BaseStage.h"
+
+namespace Vellmor::Core {
+
+using Creatures::Hero;
+using Modules::Map::BaseStage;
+using Count = Feed<AchievementManager>;
+
+void AchievementManager::OnCreate() {
+    BaseStage::OnStageClear.Add(this, CountStageClear);
+    BaseStage::OnEnemyDieAction.Add(this, CountKill);
+    Hero::OnLevelUpInt.Add(this, Count::Amount("Achievement_13"));
+    Hero::OnAddExpInt.Add(this, Count::Amount("Achievement_14"));
+    Hero::OnGoldReduce.Add(this, Count::Amount("Achievement_15"));
+    Hero::OnSoulReduce.Add(this, Count::Amount("Achievement_16"));
+    Hero::OnCrystalReduce.Add(this, Count::Amount("Achievement_18"));
+
+    using enum DamageCounters::Kind;
+    DamageCounters::Count.Add(this, Count::AmountFor(Physical, {"Achievement_28", "Achievement_29", "Achievement_30"}));
+    DamageCounters::Count.Add(this, Count::AmountFor(Magical, {"Achievement_28", "Achievement_29", "Achievement_31"}));
+    DamageCounters::Count.Add(this, Count::AmountFor(Critical, {"Achievement_32"}));
+    DamageCounters::Count.Add(this, Count::AmountFor(Dot, {"Achievement_33"}));
+}
+
+void AchievementManager::CountStageClear(const std::string& stageId) {
+    const std::vector<std::string> parts = Split(stageId, '_');
+    Achievement* achievement = FindByTarget(parts[0]);
+    if (!achievement) return Log::Error("[Achievement] Cant find achievement for stage " + parts[0]);
+    CounterUpdate(*achievement, ParseInt(parts.at(1)).value());
+}
+
+void AchievementManager::CountKill(const std::string& monsterKey, const std::string& type) {
+    CounterUpdate("Achievement_27", 1);
+    for (const std::string* target : {&monsterKey, &type}) {
+        if (Achievement* achievement = FindByTarget(*target)) CounterUpdate(*achievement, 1);
+    }
+}
+
+} // namespace Vellmor::Core

@@ -1,0 +1,56 @@
+// Which event moves which statistic.
+
+#include "combat/DamageCounters.h"
+#include "combat/creatures/Hero.h"
+#include "combat/skills/show/ActiveSkillShow.h"
+#include "combat/states/States.h"
+#include "foundation/boot/GameManager.h"
+#include "rewards/records/AchievementManager.h"
+#include "rewards/records/Feed.h"
+#include "rewards/records/StatsManager.h"
+#include "stages/BaseStage.h"
+
+namespace Vellmor::Core {
+
+using Creatures::Hero;
+using Count = Feed<StatsManager>;
+
+void StatsManager::OnCreate() {
+    Initialization();
+    Every(1, Count::One("Stats_1"));
+    GameManager::OnGameStart.Add(this, Count::One("Stats_2"));
+    AchievementManager::OnGetReward.Add(this, [](int claimed) { currentStats->Set("Stats_3", claimed); });
+    ListenToHero();
+    ListenToCombat();
+}
+
+void StatsManager::ListenToHero() {
+    const std::pair<StaticEvent<int>*, const char*> amounts[] = {
+        {&Hero::OnGoldReduce, "Stats_4"}, {&Hero::OnSoulReduce, "Stats_5"}, {&Hero::OnCrystalReduce, "Stats_6"},
+        {&Hero::OnLevelUpInt, "Stats_26"}, {&Hero::OnAddExpInt, "Stats_27"},
+        {&Hero::OnGetAtk, "Stats_30"}, {&Hero::OnGetMag, "Stats_31"}, {&Hero::OnGetDef, "Stats_32"},
+        {&Hero::OnGetMad, "Stats_33"}, {&Hero::OnGetCrt, "Stats_34"}, {&Hero::OnGetAmr, "Stats_35"},
+        {&Hero::OnGetPen, "Stats_36"}, {&Hero::OnGetHit, "Stats_37"}, {&Hero::OnGetAvd, "Stats_38"},
+        {&Hero::OnGetRes, "Stats_39"}, {&Hero::OnGetHpRec, "Stats_40"}, {&Hero::OnGetCdRed, "Stats_41"}};
+    for (const auto& [event, key] : amounts) event->Add(this, Count::Amount(key));
+}
+
+void StatsManager::ListenToCombat() {
+    using enum DamageCounters::Kind;
+    using Creatures::States::AttackState;
+    Modules::Map::BaseStage::OnEnemyDieAction.Add(this, Count::One("Stats_9"));
+    Modules::Skill::Show::ActiveSkillShow::OnMiss.Add(this, Count::OneFor("Hero", "Stats_10"));
+    Hero::OnDieString.Add(this, Count::OneFor("Hero", "Stats_12"));
+    AttackState::OnSkillActivateCount.Add(this, Count::OneFor("Melee Attack Asl", "Stats_18"));
+    AttackState::OnSkillActivateCount.Add(this, Count::OneFor("Melee Attack Asl 2", "Stats_19"));
+    AttackState::OnSkillActivateCount.Add(this, Count::OneFor("Magic Bullet Asl", "Stats_20"));
+    AttackState::OnSkillActivateCount.Add(this, Count::OneFor("Magic Bullet Asl 2", "Stats_21"));
+    DamageCounters::Count.Add(this, Count::AmountFor(Physical, {"Stats_13", "Stats_14", "Stats_15"}));
+    DamageCounters::Count.Add(this, Count::AmountFor(Magical, {"Stats_13", "Stats_14", "Stats_16"}));
+    DamageCounters::Count.Add(this, Count::AmountFor(Critical, {"Stats_13", "Stats_14", "Stats_17"}));
+    DamageCounters::Count.Add(this, Count::AmountFor(Direct, {"Stats_14", "Stats_56"}));
+    DamageCounters::Count.Add(this, Count::AmountFor(Dot, {"Stats_14", "Stats_57"}));
+    DamageCounters::Count.Add(this, Count::AmountFor(HpAbsorb, {"Stats_11"}));
+}
+
+} // namespace Vellmor::Core

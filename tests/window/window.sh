@@ -27,17 +27,17 @@ await() {
 }
 
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -fbdir "$scratch" -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
     display=$!
     await "the display started" test -s "$scratch/display"
     DISPLAY=:$(<"$scratch/display")
     export DISPLAY
 }
 
-# The game takes its data folder after it has opened its window for good.
+# start_game [OPTION...]: the game takes its data folder after it has opened its window for good.
 start_game() {
     start_display
-    (cd / && exec env --default-signal=INT "$build/vellmor" --data "$scratch/data" 2>"$scratch/errors") &
+    (cd / && exec env --default-signal=INT "$build/vellmor" --data "$scratch/data" "$@" 2>"$scratch/errors") &
     game=$!
     await "it took its data folder" grep -Eq "FLOCK +ADVISORY +WRITE +$game " /proc/locks
     window=$(xdotool search --sync --onlyvisible --name '^Vellmor$')
@@ -59,37 +59,38 @@ expect_refusal() {
     [[ $said == *"$1"* && $said != *$'\n'* ]] || fail "expected one line with '$1', got: $said"
 }
 
-# click TARGET: with the real pointer, where the driver says that the target lies on a screen of 1242 x 2688.
-click() {
-    local x y width height WIDTH HEIGHT
-    read -r x y width height < <(printf 'wait 3\nread %s\n' "$1" | "$build/vellmor-drive" --data "$scratch/drive" |
-        sed -n 's/.*"rect":\[\([^]]*\)\].*/\1/p' | tr , ' ') || fail "the driver does not find $1"
-    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
-    xdotool mousemove --window "$window" $((WIDTH / 2 + (x + width / 2 - 621) * HEIGHT / 2688)) \
-        $(((y + height / 2) * HEIGHT / 2688)) click 1
+# The shipped content with a title page of one small blue button, which turns the whole screen green.
+make_content() {
+    cp -r "$(dirname "$0")/../../content" "$scratch/content"
+    cat >"$scratch/content/scenes/Title.json" <<'END'
+{"children": [{"name": "UI", "rect": {}, "Canvas": {}, "children": [
+  {"name": "Button", "rect": {"left": 60, "bottom": 300, "width": 120, "height": 120},
+   "Image": {"color": "#0000FF"}, "Button": {"onClick": ["../Cover:Show"]}},
+  {"name": "Cover", "shown": false, "Image": {"color": "#00FF00"}}]}]}
+END
+}
+
+# shows X Y RRGGBB: the display's pixel has that colour. The pixels are the end of the display's file.
+shows() {
+    local file=$scratch/Xvfb_screen0
+    local offset=$(($(stat -c %s "$file") - 4 * (1280 * (1024 - $2) - $1)))
+    [[ $(od -An -tx4 -j "$offset" -N 4 "$file") == *"$3" ]]
 }
 
 processor_ticks() { awk '{ print $14 + $15 }' "/proc/$game/task/$game/stat"; }
 is_resting() { [[ $(processor_ticks) == $(sleep 1 && processor_ticks) ]]; }
 is_working() { ! is_resting; }
 
-has_a_save() { [[ -n $(find "$scratch/data" -name SaveFile.es3) ]]; }
-
-# A click that comes while the title page is still appearing is repeated.
-new_game_starts() {
-    click TitlePageUiController.newGameBtn
-    sleep 1
-    has_a_save
-}
-
 case $2 in
-AClickStartsAGameAndSigtermQuits)
+AClickPressesAButtonAndSigtermQuits)
     SDL_AUDIODRIVER=dummy
-    start_game
-    xdotool windowsize "$window" 900 800 # letterboxed, so that the click has to be mapped
-    sleep 2
-    if has_a_save; then fail "there is a save before any click"; fi
-    await "a click on New Game made a save" new_game_starts
+    make_content
+    start_game --content "$scratch/content"
+    # At a third of its size and letterboxed, the screen begins at x = 243 and has the button's middle at (283, 776).
+    xdotool windowmove "$window" 0 0 windowsize "$window" 900 896
+    await "it drew the button" shows 283 776 0000ff
+    xdotool mousemove 283 776 click 1
+    await "the click showed" shows 450 448 00ff00
     expect_clean_quit TERM
     ;;
 RunsWithoutASoundDeviceAndSigintQuits)

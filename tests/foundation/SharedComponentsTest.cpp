@@ -24,7 +24,7 @@ TEST_F(SharedComponents, ASingletonIsMadeOnDemandAndALaterOneRemovesItself) {
 }
 
 TEST_F(SharedComponents, OnlyASingletonAtTheTopSurvivesASceneChange) {
-    content.Put("scenes/Empty.json", R"({"children": []})");
+    content.Put("scenes/Empty.json", R"({"children": [{"name": "Nothing"}]})");
     const Ref inner = &Node::Create("Inner", &Node::Create("Outer")).Add<Lonely>();
     Scene::Load("Empty");
     EXPECT_FALSE(inner);

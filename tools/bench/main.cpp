@@ -15,6 +15,7 @@ struct Benchmark {
 };
 constexpr Benchmark kBenchmarks[] = {
     {"hidden-nodes", Bench::HiddenNodes},
+    {"battle", Bench::Battle},
 };
 
 } // namespace

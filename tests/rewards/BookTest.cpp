@@ -77,7 +77,8 @@ TEST_F(BookTest, TiersAreClaimedOneByOneAndTheRowSinksWhenAllAreDone) {
 
 TEST_F(BookTest, ATapOnAMonsterOpensItsPageAndUnmetOnesStayDark) {
     Ref<Monster> monster;
-    WaitUntil([&] { return (monster = Scene::FindShown<Monster>()) && monster->GetNode().LocalPosition().y < -0.3f; }, 10);
+    WaitUntil([&] { return (monster = Scene::FindShown<Monster>()) && monster->GetNode().LocalPosition().y < -0.3f; },
+              10);
     const std::string key = monster->Key();
     driver->Tap(monster->GetNode());
     EXPECT_EQ(TextOf("Illustrations.nameText"), GameManager::MonsterDataDict()[key].nameEn);

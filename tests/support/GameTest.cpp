@@ -31,6 +31,11 @@ void GameTest::ReachTitlePage() {
 
 void GameTest::WaitForGame() {
     WaitUntil([this] { return !IsShown("TitlePageUiController"); }, 10);
+    ReadStory();
+}
+
+void GameTest::ReadStory() {
+    while (IsShown("StoryPanelUiController")) Tap("StoryPanelUiController");
 }
 
 void GameTest::StartNewGame() {

@@ -24,6 +24,10 @@ protected:
     void StartNewGame();
     void Continue();
     void PickEnglish();
+    // Until the title page is gone and the opening story is read.
+    void WaitForGame();
+    // Taps through the story pages that are shown, if any. They pause the game and cover it.
+    void ReadStory();
 
     void Wait(double seconds) { driver->Wait(seconds); }
     // Throws when the condition does not come to hold in time. Gives the seconds that it took.
@@ -47,7 +51,6 @@ protected:
 
 private:
     void ReachTitlePage();
-    void WaitForGame();
 };
 
 } // namespace Vellmor::Testing

@@ -25,6 +25,9 @@ constexpr struct {
 void SettingsPanelUiController::Wire(Fields& fields) {
     fields("bgmSlider", bgmSlider)("seSlider", seSlider).Optional("topUi", topUi).Optional("bottomUi", bottomUi);
     for (size_t i = 0; i < languageToggles.size(); ++i) fields(kLanguages[i].field, languageToggles[i]);
+    fields("cloudSaveBtn", cloudSaveBtn)("cloudLoadBtn", cloudLoadBtn)("lastSaveTimeTxt", lastSaveTimeTxt);
+    fields("isShowCloudSave", isShowCloudSave)("isShowCloudLoad", isShowCloudLoad);
+    fields("autoCloudSaveSwitch", autoCloudSaveSwitch);
 }
 
 void SettingsPanelUiController::Initialize() {
@@ -35,6 +38,7 @@ void SettingsPanelUiController::Initialize() {
             if (isOn) ChangeLanguage(kLanguages[i].language);
         });
     }
+    InitializeCloud();
     if (!topUi) return;
     topUi->onValueChanged.Add(this, [](float value) { UiBarController::Instance()->SetSliderTopVaule(Trunc(value)); });
     bottomUi->onValueChanged.Add(this,
@@ -47,6 +51,8 @@ void SettingsPanelUiController::UpdateUi() {
     for (size_t i = 0; i < languageToggles.size(); ++i) {
         languageToggles[i]->SetOnSilently(kLanguages[i].language == LocalizationManager::Instance()->language);
     }
+    autoCloudSaveSwitch->SetOnSilently(UserData::isAutoCloudSave());
+    UpdateCloudStatus();
     if (!topUi) return;
     topUi->SetValueSilently(static_cast<float>(UiBarController::Instance()->SliderTopVaule()));
     bottomUi->SetValueSilently(static_cast<float>(UiBarController::Instance()->SliderBottomValue()));

@@ -3,11 +3,15 @@
 #include "engine/scene/Fields.h"
 #include "foundation/boot/SceneChange.h"
 #include "foundation/screens/Modal.h"
+#include "foundation/screens/bars/BottomBarToggleClick.h"
+#include "rewards/story/StoryPanelUiController.h"
+#include "stages/LoopStage.h"
 
 namespace Vellmor {
 
 void ViewManager::Wire(Fields& fields) {
     fields("titlePageUiController", titlePageUiController)("loadingPageUiController", loadingPageUiController);
+    fields("storyPanelUiController", storyPanelUiController);
 }
 
 void ViewManager::OnCreate() {
@@ -15,6 +19,18 @@ void ViewManager::OnCreate() {
     instance = this;
     GetNode().KeepAcrossScenes();
     Modal::Init(GetNode());
+    ConnectStory();
+}
+
+// The panel is hidden until its first page, so it has no step of its own in which to subscribe.
+void ViewManager::ConnectStory() {
+    using Controllers::Story::StoryPanelUiController;
+    using Modules::Map::LoopStage;
+    auto* story = &storyPanelUiController->Need<StoryPanelUiController>();
+    LoopStage::OnStoryStageIn.Add(story, &StoryPanelUiController::EnterStageAction);
+    LoopStage::OnStoryStageClear.Add(story, &StoryPanelUiController::ClearStageAction);
+    LoopStage::OnStoryTutorialSpirit.Add(story, &StoryPanelUiController::TutorialSpiritAction);
+    BottomBarToggleClick::OnStoryTutorialReborn.Add(story, &StoryPanelUiController::TutorialRebornAction);
 }
 
 Node& ViewManager::OpenWithPrefab(const Prefab& prefab) {

@@ -27,8 +27,9 @@ public:
 
 private:
     void OnCreate() override;
+    void ConnectStory();
 
-    Ref<Node> titlePageUiController, loadingPageUiController;
+    Ref<Node> titlePageUiController, loadingPageUiController, storyPanelUiController;
     inline static RunStatic<Ref<ViewManager>> instance;
 };
 

@@ -25,7 +25,8 @@ std::string GoalText(const Achievement& achievement) {
     const std::string& target = achievement.Row().target;
     std::string text = Replace(achievement.Row().Desc(), "{num}", ToText(achievement.CurrentGoal()));
     if (const auto* area = GameManager::AreaDataDict().Find(target)) text = Replace(text, "{area}", area->Name());
-    if (const auto* monster = GameManager::MonsterDataDict().Find(target)) text = Replace(text, "{EnemyKey}", monster->Name());
+    if (const auto* monster = GameManager::MonsterDataDict().Find(target))
+        text = Replace(text, "{EnemyKey}", monster->Name());
     return text;
 }
 

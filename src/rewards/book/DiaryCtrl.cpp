@@ -5,7 +5,9 @@
 
 namespace Vellmor::UI {
 
-void DiaryCtrl::Wire(Fields& fields) { fields("pagesGroup", pagesGroup)("pageGo", pageGo)("title", title)("text", text); }
+void DiaryCtrl::Wire(Fields& fields) {
+    fields("pagesGroup", pagesGroup)("pageGo", pageGo)("title", title)("text", text);
+}
 
 void DiaryCtrl::OnCreate() {
     Singleton::OnCreate();

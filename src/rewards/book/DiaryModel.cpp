@@ -18,8 +18,9 @@ std::string DiaryModel::ClearStageName() const {
 
 std::string DiaryModel::Title() {
     if (getTime == 0) {
-        const auto date = row->clearstageid.empty() ? Core::SystemUserData::GameStartTime()
-                                                    : UserData::data().TryLoad<DateTime>("ClearTime_" + row->clearstageid);
+        const auto date = row->clearstageid.empty()
+                              ? Core::SystemUserData::GameStartTime()
+                              : UserData::data().TryLoad<DateTime>("ClearTime_" + row->clearstageid);
         if (!date) return "";
         getTime = date->Ticks();
         Save();

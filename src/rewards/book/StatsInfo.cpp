@@ -26,7 +26,8 @@ void StatsInfo::UpdateName() { descText->SetText(GameManager::StatsDataDict()[Na
 
 void StatsInfo::UpdateData() {
     const int value = StatsManager::CurrentStats().Get(Name());
-    dataText->SetText(Name() == "Stats_1" ? Format("{0}:{1}:{2}", value / 3600, value % 3600 / 60, value % 60) : ToText(value));
+    dataText->SetText(Name() == "Stats_1" ? Format("{0}:{1}:{2}", value / 3600, value % 3600 / 60, value % 60)
+                                          : ToText(value));
 }
 
 } // namespace Vellmor::UI

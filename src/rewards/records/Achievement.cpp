@@ -6,7 +6,8 @@
 namespace Vellmor::Core {
 
 Achievement::Achievement(const Spreadsheets::AchievementData& row) : row(&row) {
-    if (row.goal.empty() || row.reward.empty()) throw std::runtime_error("对应成就Key（" + row.key + ")的目标或奖赏为空，请确认");
+    if (row.goal.empty() || row.reward.empty())
+        throw std::runtime_error("对应成就Key（" + row.key + ")的目标或奖赏为空，请确认");
     if (row.goal.size() != row.reward.size()) {
         throw std::runtime_error("对应成就Key（" + row.key + ")的目标数量和奖赏数量不一致，请确认");
     }
@@ -23,7 +24,8 @@ void Achievement::SetProgress(int value) {
 }
 
 float Achievement::ProgressPre() const {
-    return progress >= CurrentGoal() ? 1 : std::max(0.0f, static_cast<float>(progress) / static_cast<float>(CurrentGoal()));
+    return progress >= CurrentGoal() ? 1
+                                     : std::max(0.0f, static_cast<float>(progress) / static_cast<float>(CurrentGoal()));
 }
 
 void Achievement::RefreshStatus() {
@@ -38,7 +40,8 @@ void Achievement::RefreshStatus() {
 
 void Achievement::GetReward(bool isDouble) {
     if (status != StatusType::Complete) return;
-    if (row->rewardType == "soul") Creatures::Hero::Instance()->AddSoul(SaturatingMultiply(CurrentReward(), isDouble ? 2 : 1), "成就");
+    if (row->rewardType == "soul")
+        Creatures::Hero::Instance()->AddSoul(SaturatingMultiply(CurrentReward(), isDouble ? 2 : 1), "成就");
     gottenReward = CurrentGoalIndex();
     RefreshStatus();
     Save();

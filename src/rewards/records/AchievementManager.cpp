@@ -60,7 +60,8 @@ void AchievementManager::CounterUpdate(Achievement& achievement, int value) {
 
 void AchievementManager::GetReward(Achievement& achievement, bool isDouble) {
     achievement.GetReward(isDouble);
-    AnalyticsManager::CustomEvent("achievement_step", {{"step_index", achievement.CompeletCount()}, {"achievement_id", achievement.Key()}});
+    AnalyticsManager::CustomEvent("achievement_step",
+                                  {{"step_index", achievement.CompeletCount()}, {"achievement_id", achievement.Key()}});
     if (achievement.Status() == Achievement::StatusType::AllComplete) {
         AnalyticsManager::CustomEvent("achievement_unlocked", {{"achievement_id", achievement.Key()}});
     }

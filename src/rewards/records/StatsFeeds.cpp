@@ -26,12 +26,12 @@ void StatsManager::OnCreate() {
 
 void StatsManager::ListenToHero() {
     const std::pair<StaticEvent<int>*, const char*> amounts[] = {
-        {&Hero::OnGoldReduce, "Stats_4"}, {&Hero::OnSoulReduce, "Stats_5"}, {&Hero::OnCrystalReduce, "Stats_6"},
-        {&Hero::OnLevelUpInt, "Stats_26"}, {&Hero::OnAddExpInt, "Stats_27"},
-        {&Hero::OnGetAtk, "Stats_30"}, {&Hero::OnGetMag, "Stats_31"}, {&Hero::OnGetDef, "Stats_32"},
-        {&Hero::OnGetMad, "Stats_33"}, {&Hero::OnGetCrt, "Stats_34"}, {&Hero::OnGetAmr, "Stats_35"},
-        {&Hero::OnGetPen, "Stats_36"}, {&Hero::OnGetHit, "Stats_37"}, {&Hero::OnGetAvd, "Stats_38"},
-        {&Hero::OnGetRes, "Stats_39"}, {&Hero::OnGetHpRec, "Stats_40"}, {&Hero::OnGetCdRed, "Stats_41"}};
+        {&Hero::OnGoldReduce, "Stats_4"},  {&Hero::OnSoulReduce, "Stats_5"}, {&Hero::OnCrystalReduce, "Stats_6"},
+        {&Hero::OnLevelUpInt, "Stats_26"}, {&Hero::OnAddExpInt, "Stats_27"}, {&Hero::OnGetAtk, "Stats_30"},
+        {&Hero::OnGetMag, "Stats_31"},     {&Hero::OnGetDef, "Stats_32"},    {&Hero::OnGetMad, "Stats_33"},
+        {&Hero::OnGetCrt, "Stats_34"},     {&Hero::OnGetAmr, "Stats_35"},    {&Hero::OnGetPen, "Stats_36"},
+        {&Hero::OnGetHit, "Stats_37"},     {&Hero::OnGetAvd, "Stats_38"},    {&Hero::OnGetRes, "Stats_39"},
+        {&Hero::OnGetHpRec, "Stats_40"},   {&Hero::OnGetCdRed, "Stats_41"}};
     for (const auto& [event, key] : amounts) event->Add(this, Count::Amount(key));
 }
 

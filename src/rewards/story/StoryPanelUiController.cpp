@@ -64,6 +64,7 @@ void StoryPanelUiController::Wire(Fields& fields) {
 
 void StoryPanelUiController::Initialize(const StoryData& story) {
     _story = &story;
+    GetNode().SetAsLastSibling();
     GetNode().Show();
     illustration->sprite = Sprite::Load(std::string(ImagePath) + story.picName);
     description->SetText(story.Text());

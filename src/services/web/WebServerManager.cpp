@@ -1,6 +1,7 @@
 #include "services/web/WebServerManager.h"
 
 #include "engine/scene/Fields.h"
+#include "foundation/LocalizationManager.h"
 #include "foundation/Localize.h"
 #include "foundation/save/UserData.h"
 #include "services/Fetch.h"
@@ -35,6 +36,9 @@ void WebServerManager::OnCreate() { GetNode().KeepAcrossScenes(); }
 void WebServerManager::OnFirstFrame() {
     Start(CheckFileUpdateByTime(FileNameAnnouncement, announcementIntervalSec));
     Start(CheckFileUpdateByTime(FileNameMail, mailIntervalSec));
+    LocalizationManager::OnLanguageChange.Add(this, [this] {
+        for (const char* fileName : {FileNameAnnouncement, FileNameMail}) Start(GetFileFromWeb(fileName));
+    });
 }
 
 Routine WebServerManager::CheckFileUpdateByTime(std::string fileName, float intervalSec) {

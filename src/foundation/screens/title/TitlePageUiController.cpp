@@ -7,9 +7,13 @@
 #include "foundation/save/UserData.h"
 #include "foundation/save/UserDataManager.h"
 #include "foundation/screens/ViewManager.h"
+#include "rewards/story/AnnouncementPanelUiController.h"
+#include "services/web/WebServerManager.h"
 
 namespace Vellmor {
 namespace {
+
+using Managers::WebServerManager;
 
 void RequestPermission() {
     Log::Info("安卓权限相关：Start to request permission");
@@ -24,13 +28,18 @@ void TitlePageUiController::Wire(Fields& fields) {
     fields("gameVersion", gameVersion)("restartBtn", restartBtn)("continueBtn", continueBtn)("newGameBtn", newGameBtn);
     fields("creditsBtn", creditsBtn)("settingsBtn", settingsBtn)("saveListBtn", saveListBtn);
     fields("creditsPanel", creditsPanel)("settingsPanel", settingsPanel)("restartNoticePanel", restartNoticePanel);
-    fields("networkErrorHint", networkErrorHint)("saveListPanel", saveListPanel);
+    fields("networkErrorHint", networkErrorHint)("saveListPanel", saveListPanel)("announcementPanel",
+                                                                                 announcementPanel);
     fields.Action("NewGame", [this] { NewGame(); }).Action("Continue", [this] { Continue(); });
     fields.Action("Restart", [this] { Restart(); }).Action("ShowCredits", [this] { ShowCredits(); });
     fields.Action("ShowSettings", [this] { ShowSettings(); }).Action("ShowSaveList", [this] { ShowSaveList(); });
 }
 
-void TitlePageUiController::OnCreate() { RequestPermission(); }
+void TitlePageUiController::OnCreate() {
+    WebServerManager::OnGetAnnouncementAction.Add(this, &TitlePageUiController::CheckAnnouncement);
+    WebServerManager::OnGetFileFailedAction.Add(this, &TitlePageUiController::ShowNetworkError);
+    RequestPermission();
+}
 
 void TitlePageUiController::OnFirstFrame() {
     gameVersion->SetText("v" + Platform::AppVersion());
@@ -38,6 +47,7 @@ void TitlePageUiController::OnFirstFrame() {
     UserDataManager::CheckLocal();
     ShowMainMenu();
     OnSettingsReplaced();
+    Start(WebServerManager::GetFileFromWeb(WebServerManager::FileNameAnnouncement));
     UserData::onReloaded.Add(this, &TitlePageUiController::ShowMainMenu);
     UserData::onReloaded.Add(this, [this] {
         if (IsLive()) OnSettingsReplaced();
@@ -78,6 +88,13 @@ void TitlePageUiController::ShowCredits() { ViewManager::Open(*creditsPanel); }
 void TitlePageUiController::ShowSettings() { ViewManager::Open(*settingsPanel); }
 
 void TitlePageUiController::ShowSaveList() { ViewManager::Open(*saveListPanel); }
+
+void TitlePageUiController::CheckAnnouncement() {
+    networkErrorHint->Hide();
+    const Managers::Announcement& announcement = **WebServerManager::AnnouncementData;
+    if (std::ranges::count(announcement.PlayableVersion, Platform::AppVersion()) > 0) return announcementPanel->Hide();
+    announcementPanel->Need<Controllers::AnnouncementPanelUiController>().Initialize(announcement);
+}
 
 void TitlePageUiController::ShowNetworkError() { networkErrorHint->Show(); }
 

@@ -20,6 +20,7 @@ public:
     void ShowSettings();
     void ShowSaveList();
     void ShowMainMenu();
+    void CheckAnnouncement();
     void ShowNetworkError();
 
     void Wire(Fields& fields) override;
@@ -30,6 +31,7 @@ private:
     void OnSettingsReplaced();
 
     Ref<Text> gameVersion;
+    Ref<Node> announcementPanel;
     Ref<Button> restartBtn, continueBtn, newGameBtn, creditsBtn, settingsBtn, saveListBtn;
     Ref<Node> creditsPanel, settingsPanel, restartNoticePanel, networkErrorHint, saveListPanel;
 };

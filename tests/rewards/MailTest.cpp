@@ -1,0 +1,115 @@
+#include "combat/creatures/Hero.h"
+#include "foundation/Host.h"
+#include "foundation/boot/GameManager.h"
+#include "foundation/save/UserData.h"
+#include "rewards/mail/MailRules.h"
+#include "services/web/WebServerManager.h"
+#include "support/GameTest.h"
+
+namespace Vellmor::Testing {
+namespace {
+
+using namespace Controllers::Mail;
+using Core::Creatures::Hero;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kFirstEntry = "MailPageUiController.mailContent/Mail Entry(Clone)";
+
+class MailTest : public GameTest {
+protected:
+    void Publish(const std::vector<Mail>& mails) {
+        const std::string json = ToJson(Managers::MailList{mails});
+        Host::Get().MountStandIn(Party::kWebContent, [json](const HttpRequest&) { return HttpReply{200, json}; });
+        Wait(5.2);
+    }
+    void Open(std::string_view target) {
+        Tap(target);
+        Wait(0.3);
+    }
+    static std::array<int, 3> Purse() {
+        return {Hero::Instance()->Gold, Hero::Instance()->Crystal, Hero::Instance()->Soul};
+    }
+};
+
+TEST_F(MailTest, TheWelcomeMailIsTakenOnce) {
+    StartNewGame();
+    Time::SetSpeed(0);
+    EXPECT_TRUE(IsShown("MailBtnUiController.badge"));
+    const Mail welcome = Managers::WebServerManager::MailListData->Mails.at(0);
+    const auto before = Purse();
+    Open("MailBtnUiController");
+    Open(kFirstEntry);
+    EXPECT_THAT(Overflowing(), IsEmpty());
+    Tap("MailDetailsPanelUiController.confirm");
+    EXPECT_THAT(Purse(), ElementsAre(before[0] + welcome.slot1Value, before[1] + welcome.slot2Value,
+                                     before[2] + welcome.slot3Value));
+
+    Launch();
+    Continue();
+    Wait(5.2);
+    EXPECT_FALSE(IsShown("MailBtnUiController.badge"));
+    Open("MailBtnUiController");
+    EXPECT_FLOAT_EQ(At(kFirstEntry).Need<Image>().color.r, 0.7f);
+    Open(kFirstEntry);
+    EXPECT_FALSE(At("MailDetailsPanelUiController.confirm").Need<Button>().IsInteractable());
+    Open("MailDetailsPanelUiController/**/Delete");
+    EXPECT_EQ(At("MailPageUiController.mailContent").ChildCount(), 0);
+}
+
+TEST_F(MailTest, DatesDecideWhoIsOfferedAMail) {
+    const DateTime now(2026, 1, 5), registered(2026, 1, 2);
+    const std::pair<Mail, bool> cases[] = {
+        {{}, true},
+        {{.publishDate = "2026-01-04", .expireDate = "2026/1/6 08:00", .bonusExpireDate = "2026-01-01"}, true},
+        {{.publishDate = "2026-01-06"}, false},
+        {{.expireDate = "2026-01-05"}, false},
+        {{.playerCanSeeWhoRegisterBeforeThisDate = "2026-01-03"}, true},
+        {{.playerCanSeeWhoRegisterBeforeThisDate = "2026-01-01"}, false},
+        {{.playerCanSeeWhoRegisterBeforeThisDate = "never"}, false},
+        {{.publishDate = "soon"}, false},
+        {{.expireDate = "2026-02-30"}, false},
+        {{.bonusExpireDate = "later"}, false}};
+    for (const auto& [mail, offered] : cases) EXPECT_EQ(IsOffered(mail, now, registered), offered) << ToJson(mail);
+}
+
+TEST_F(MailTest, NoMailCanNameAKeyOfTheGame) {
+    StartNewGame();
+    driver->Background(1);
+    // Each key that the game has written must be refused on a save that does not hold it yet, too.
+    std::vector<std::string> keys = UserData::data().GetKeys();
+    keys.insert(keys.end(),
+                {"", "Diary_3", "MoneyTree", "gift - Attachment Receive", GameManager::ItemsDataArray().back().key});
+    const SaveFile whole = UserData::data();
+    UserData::data().Clear();
+    for (const std::string& key : keys) EXPECT_FALSE(IsSafeMailKey(key)) << key;
+    UserData::data() = whole;
+
+    Publish({{.key = "version", .title = "Bad"}, {.key = "gift", .title = "Good"}});
+    Open("MailBtnUiController");
+    EXPECT_EQ(At("MailPageUiController.mailContent").ChildCount(), 1);
+    EXPECT_EQ(TextOf(kFirstEntry), "Good");
+}
+
+TEST_F(MailTest, ABadSlotOrALapsedBonusOffersNothing) {
+    StartNewGame();
+    Time::SetSpeed(0);
+    Open("MailBtnUiController");
+    const std::pair<Mail, size_t> cases[] = {
+        {{.key = "a", .slot1Type = "gold", .slot1Value = 5, .slot3Type = "bread", .slot3Value = 1}, 1},
+        {{.key = "b", .slot1Type = "gold", .slot1Value = 5, .slot2Type = "soul", .slot2Value = -1}, 1},
+        {{.key = "c", .slot1Type = "gold", .slot1Value = 5, .bonusExpireDate = "2026-01-01"}, 0}};
+    for (const auto& [mail, errors] : cases) {
+        Open("MailPageUiController/Window/Close");
+        Publish({mail});
+        EXPECT_TRUE(IsShown("MailBtnUiController.badge"));
+        Open("MailBtnUiController");
+        Open(kFirstEntry);
+        EXPECT_FALSE(IsShown("MailDetailsPanelUiController.attachment")) << mail.key;
+        EXPECT_EQ(TakeErrors().size(), errors);
+        Open("MailDetailsPanelUiController/**/Back");
+    }
+}
+
+} // namespace
+} // namespace Vellmor::Testing

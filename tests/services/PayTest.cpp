@@ -1,0 +1,138 @@
+#include "foundation/Host.h"
+#include "foundation/Localize.h"
+#include "services/ServiceManager.h"
+#include "services/pay/PayManager.h"
+#include "support/GameTest.h"
+
+namespace Vellmor::Testing {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class PayTest : public GameTest {
+protected:
+    void SetUp() override { StartNewGame(); }
+
+    void Buy(const std::string& pack, int yuan) {
+        Pay().Pay(
+            pack, yuan, [this, pack] { granted.push_back(pack); }, "Popup", pack);
+        Wait(0.3);
+    }
+    // Keeps the payments that the sheet would ask about.
+    void HoldPayments() {
+        Host::Get().StandInAndroid().onPaymentAsked = [this](const auto& payment) { asked.push_back(payment); };
+    }
+    void Receive(const std::string& method, const std::string& message) {
+        Host::Get().StandInAndroid().Send("WeChatPayAndroidResponse", method, message);
+        Wait(0.3);
+    }
+    std::string Notice() const { return TextOf("CommonConfirmWindow.descText"); }
+    static Managers::PayManager& Pay() { return *Managers::ServiceManager::PayManager(); }
+
+    std::vector<std::string> granted;
+    std::vector<LocalAndroidBridge::Payment> asked;
+};
+
+TEST_F(PayTest, TheSheetCancelsOrPays) {
+    Buy("Sale", 6);
+    Tap("SandboxPaymentSheet.cancelBtn");
+    Wait(0.3);
+    EXPECT_EQ(Notice(), Localize::Txt("Pay_NotPaid"));
+    EXPECT_THAT(granted, IsEmpty());
+
+    Buy("Card", 30);
+    EXPECT_EQ(TextOf("SandboxPaymentSheet.amount"), "¥30.00");
+    EXPECT_THAT(Overflowing(), IsEmpty());
+    Tap("SandboxPaymentSheet.payBtn");
+    Wait(0.3);
+    EXPECT_EQ(Notice(), Localize::Txt("Pay_Succeeded"));
+    EXPECT_THAT(granted, ElementsAre("Card"));
+    EXPECT_THAT(TakeEvents(), Contains(HasSubstr(R"("pay_position":"Card","money":30,"result":"支付成功")")));
+    EXPECT_FALSE(Pay().isPaying());
+}
+
+TEST_F(PayTest, ALatePaymentPaysItsOwnPackOnceAndLeavesTheNewerPurchaseOpen) {
+    HoldPayments();
+    Buy("Old", 6);
+    Buy("Refused", 12);
+    EXPECT_EQ(Notice(), Localize::Txt("Pay_StillOpen"));
+    Wait(5);
+    EXPECT_EQ(Notice(), Localize::Txt("Pay_TimedOut"));
+    Buy("New", 30);
+    ASSERT_EQ(asked.size(), 2);
+
+    TakeEvents();
+    asked[0].pay();
+    asked[0].pay();
+    Wait(0.3);
+    EXPECT_THAT(granted, ElementsAre("Old"));
+    EXPECT_THAT(TakeEvents(), Contains(HasSubstr(R"("pay_position":"Old","money":6,)")).Times(1));
+    EXPECT_TRUE(Pay().isPaying());
+    asked[1].pay();
+    Wait(0.3);
+    EXPECT_THAT(granted, ElementsAre("Old", "New"));
+}
+
+TEST_F(PayTest, AnOldWatchdogClosesNoNewerPurchase) {
+    HoldPayments();
+    Buy("Old", 6);
+    asked.at(0).cancel();
+    Wait(3);
+    Buy("New", 30);
+    Wait(3);
+    EXPECT_TRUE(Pay().isPaying());
+    Wait(2);
+    EXPECT_FALSE(Pay().isPaying());
+}
+
+TEST_F(PayTest, NoMessageOfTheBridgeGrantsAnUnpaidOrder) {
+    HoldPayments();
+    Buy("Pack", 6);
+    for (const char* method : {"OnWeChatPayResponse", "PayCallReport"}) {
+        for (const char* message : {"", "0", "|", "x|1", "0|x", "0|2", "False|2", "-2|1|1"}) {
+            Host::Get().StandInAndroid().Send("WeChatPayAndroidResponse", method, message);
+        }
+    }
+    Receive("PayCallReport", "True|1");
+    EXPECT_TRUE(Pay().isPaying());
+
+    const std::string cases[][3] = {{"OnWeChatPayResponse", "0|1", Localize::Txt("Pay_NotPaid")},
+                                    {"OnWeChatPayResponse", "-1|1", Localize::Txt("Pay_Failed")},
+                                    {"OnWeChatPayResponse", "7|1", Localize::Txt("Pay_Error") + "-3"},
+                                    {"PayCallReport", "False|1", Localize::Txt("Pay_NoWallet")}};
+    for (const auto& [method, message, notice] : cases) {
+        Receive(method, message);
+        EXPECT_EQ(Notice(), notice);
+    }
+    EXPECT_THAT(granted, IsEmpty());
+}
+
+TEST_F(PayTest, TheServersAnswerDecidesAndItsSignatureStaysOutOfTheLog) {
+    HoldPayments();
+    std::string verdict;
+    Host::Get().MountStandIn(Party::kPayment, [&](const HttpRequest& request) -> HttpReply {
+        if (request.method == "POST") return {200, R"({"data": {"out_trade_no": "a&b=c #1", "sign": "SECRET"}})"};
+        EXPECT_EQ(request.Query("out_trade_no"), "a&b=c #1");
+        return {200, verdict};
+    });
+    const std::string cases[][2] = {{R"({"code": 512})", "Pay_OrderClosed"},
+                                    {R"({"code": 513})", "Pay_Failed"},
+                                    {"{}", "Pay_Failed"},
+                                    {R"({"sign": "SECRET", "co)", "Pay_Failed"},
+                                    {R"({"code": "200"})", "Pay_Succeeded"}};
+    for (const auto& [body, textKey] : cases) {
+        verdict = body;
+        Buy(textKey, 6);
+        asked.back().pay();
+        Wait(0.3);
+        EXPECT_EQ(Notice(), Localize::Txt(textKey)) << body;
+    }
+    EXPECT_THAT(granted, ElementsAre("Pay_Succeeded"));
+    for (const auto& line : driver->TakeLog()) EXPECT_THAT(line.text, testing::Not(HasSubstr("SECRET")));
+}
+
+} // namespace
+} // namespace Vellmor::Testing

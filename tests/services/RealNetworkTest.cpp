@@ -1,0 +1,149 @@
+#include <atomic>
+#include <fstream>
+#include <mutex>
+
+#include "foundation/Host.h"
+#include "foundation/Localize.h"
+#include "foundation/save/UserData.h"
+#include "platform/local/LocalCloudServer.h"
+#include "platform/local/LocalWebContent.h"
+#include "services/ServiceManager.h"
+#include "services/pay/PayManager.h"
+#include "services/web/WebServerManager.h"
+#include "support/GameTest.h"
+#include "support/LoopbackServer.h"
+
+namespace Vellmor::Testing {
+namespace {
+
+using enum UserData::CloudSaveCallBackType;
+using Managers::WebServerManager;
+using testing::ElementsAre;
+
+// The game and its real HTTP client against the stand-ins, served on loopback.
+class RealNetworkTest : public GameTest {
+protected:
+    ~RealNetworkTest() override { stalled = false; }
+
+    void Connect(const std::string& path = "") {
+        const std::string url = server.Url() + path;
+        const Value::Object settings{{"webContent", Value::Object{{"url", url}}},
+                                     {"payment", Value::Object{{"url", url}, {"key", "order-key"}}},
+                                     {"cloud", Value::Object{{"url", url}, {"appId", "id"}, {"appKey", "key"}}}};
+        options.servicesFile = serverFolder.Path() + "/services.json";
+        std::ofstream(options.servicesFile) << Value(settings).ToJson();
+        StartNewGame();
+        Time::SetSpeed(0); // so that only the services could change the save
+        UserData::cloudSaveCallBack.Add([this](auto result) { cloudResults.push_back(result); });
+    }
+    void AnswerWith(HttpReply reply) {
+        const std::lock_guard lock(mutex);
+        forced = std::move(reply);
+    }
+    void RunCloud(void (*flow)()) {
+        const size_t count = cloudResults.size() + 2;
+        flow();
+        WaitUntil([&] { return cloudResults.size() == count; }, 30);
+    }
+    void Buy() {
+        Pay().Pay("Pack", 6, [this] { ++granted; });
+    }
+    static Managers::PayManager& Pay() { return *Managers::ServiceManager::PayManager(); }
+
+    // Every party is asked, every flow ends as a failure, and nothing of the replies is kept.
+    void ExpectHarmlessFailure() {
+        const std::string before = UserData::data().RawBytes();
+        cloudResults.clear();
+        WebServerManager::AnnouncementData = std::nullopt;
+        const Task mail = Scheduler::Start(nullptr, WebServerManager::GetFileFromWeb("mail.html"));
+        const Task notice = Scheduler::Start(nullptr, WebServerManager::GetFileFromWeb("announcement.html"));
+        Buy();
+        RunCloud(UserData::CloudSave);
+        RunCloud(UserData::CloudLoad);
+        WaitUntil([&] { return !mail.IsRunning() && !notice.IsRunning() && !Pay().isPaying(); }, 30);
+
+        EXPECT_THAT(cloudResults, ElementsAre(Saving, SaveFailed, Loading, ReloadFailed));
+        EXPECT_FALSE(*WebServerManager::AnnouncementData);
+        EXPECT_TRUE(WebServerManager::MailListData->Mails.empty());
+        EXPECT_EQ(granted, 0);
+        EXPECT_EQ(UserData::data().RawBytes(), before);
+    }
+
+    HttpReply Answer(const HttpRequest& request) {
+        while (stalled) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const std::lock_guard lock(mutex);
+        if (forced) return *forced;
+        if (request.Path().starts_with("/orvale/")) return web(request);
+        if (request.Path().starts_with("/objects/")) return cloud(request);
+        const HttpReply reply = payments.Answer(request);
+        const Value order = Value::Parse(reply.body).value_or(Value())["data"];
+        payments.Settle(order["prepayid"].ToText(), order["sign"].ToText());
+        return reply;
+    }
+
+    // It would pass for an answer of any of the three parties.
+    const std::string plausible = R"({"Title": "x", "Mails": [{"key": "x"}], "results": [], "objectId": "x",
+                                      "code": 200, "data": {"out_trade_no": "x"}})";
+    std::vector<UserData::CloudSaveCallBackType> cloudResults;
+    int granted = 0;
+
+    TempFolder serverFolder;
+    DataFolder serverData{serverFolder.Path()};
+    DeviceClock serverClock{DateTime(2026, 1, 5, 12)};
+    HttpHandler web = LocalWebContent(MakeRunOptions(options).contentFolder);
+    HttpHandler cloud = LocalCloudServer(serverData, serverClock, "id", "key");
+    LocalPaymentServer payments{serverClock, "order-key"};
+    std::mutex mutex;
+    std::optional<HttpReply> forced;
+    std::atomic<bool> stalled = false;
+    LoopbackServer server{[this](const HttpRequest& request) { return Answer(request); }};
+};
+
+TEST_F(RealNetworkTest, EveryPartyWorksOverHttp) {
+    Connect();
+    WaitUntil([] { return *WebServerManager::AnnouncementData && !WebServerManager::MailListData->Mails.empty(); }, 30);
+
+    RunCloud(UserData::CloudSave);
+    RunCloud(UserData::CloudLoad);
+    EXPECT_THAT(cloudResults, ElementsAre(Saving, SaveSucceed, Loading, LoadSucceed));
+
+    Buy();
+    WaitUntil([&] { return IsShown("SandboxPaymentSheet"); }, 30);
+    Tap("SandboxPaymentSheet.payBtn");
+    WaitUntil([&] { return granted == 1; }, 30);
+}
+
+TEST_F(RealNetworkTest, ErrorsOversizedBodiesAndRubbishHarmNothing) {
+    AnswerWith({503});
+    Connect();
+    for (const HttpReply& reply : {HttpReply{500, plausible}, HttpReply{404, plausible}, HttpReply{302, plausible},
+                                   HttpReply{200, plausible + std::string(9 << 20, ' ')}, HttpReply{200, "\xff<html>"},
+                                   HttpReply{200, R"({"Title": 1, "Mails": 2, "results": [3], "data": 4})"}}) {
+        SCOPED_TRACE(std::to_string(reply.status) + " " + reply.body.substr(0, 20));
+        AnswerWith(reply);
+        ExpectHarmlessFailure();
+    }
+}
+
+TEST_F(RealNetworkTest, CutOffBodiesHarmNothing) {
+    AnswerWith({200, plausible + std::string(1000, ' ')}); // the half that arrives is whole JSON
+    Connect("/cut-off");
+    ExpectHarmlessFailure();
+}
+
+TEST_F(RealNetworkTest, FramesGoOnWhileTheServersStall) {
+    AnswerWith({503});
+    Connect();
+    const std::string before = UserData::data().RawBytes();
+    stalled = true;
+    UserData::CloudSave();
+    Buy();
+    Wait(5.1);
+    EXPECT_EQ(TextOf("CommonConfirmWindow.descText"), Localize::Txt("Pay_TimedOut"));
+    WaitUntil([&] { return cloudResults.size() == 2; }, 60);
+    EXPECT_THAT(cloudResults, ElementsAre(Saving, SaveFailed));
+    EXPECT_EQ(UserData::data().RawBytes(), before);
+}
+
+} // namespace
+} // namespace Vellmor::Testing

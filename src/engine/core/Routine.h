@@ -104,7 +104,12 @@ Pause NextFrame();
 Pause Seconds(float seconds);
 Pause RealSeconds(float seconds);
 // Tests once a frame; goes on at once when the condition already holds.
-Pause Until(std::function<bool()> condition);
+template <class Condition>
+Pause Until(Condition&& condition) {
+    static_assert(std::is_lvalue_reference_v<Condition> || std::is_trivially_destructible_v<Condition>,
+                  "GCC 12 destroys the captures of a lambda written inside a co_await twice: capture by reference");
+    return {0, false, std::forward<Condition>(condition)};
+}
 // Goes on in the first frame that has run a physics step.
 Pause NextFixedStep();
 

@@ -112,7 +112,6 @@ float Eased(Ease ease, float t) {
 Pause NextFrame() { return {0, false, nullptr}; }
 Pause Seconds(float seconds) { return {Time::Now() + seconds, false, nullptr}; }
 Pause RealSeconds(float seconds) { return {Time::RealNow() + seconds, true, nullptr}; }
-Pause Until(std::function<bool()> condition) { return {0, false, std::move(condition)}; }
 Pause NextFixedStep() {
     return Until([seen = Physics::StepCount()] { return Physics::StepCount() != seen; });
 }

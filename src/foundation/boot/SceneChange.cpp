@@ -27,7 +27,7 @@ Routine BuildBook() {
     const Node& book = UiManager::PageOf(Panel::Book);
     book.Need<Toggle>("Tab/Achievement").SetOn(true);
     const Ref<Modules::Book::AchievementUI> list = book.GetInChildren<Modules::Book::AchievementUI>();
-    co_await Until([list] { return list->content->ChildCount() == std::ssize(GameManager::AchievementDataArray()); });
+    co_await Until([&] { return list->content->ChildCount() == std::ssize(GameManager::AchievementDataArray()); });
 }
 
 Routine BuildVillage() {

@@ -25,6 +25,10 @@
 #include "foundation/screens/bars/TopBarUiController.h"
 #include "foundation/screens/help/InfoButton.h"
 #include "foundation/screens/help/InfoPopupWnd.h"
+#include "foundation/screens/older/EmptyComponents.h"
+#include "foundation/screens/older/StageClearInfo.h"
+#include "foundation/screens/older/Status.h"
+#include "foundation/screens/older/Story.h"
 #include "foundation/screens/title/DataInfoController.h"
 #include "foundation/screens/title/LoadingPageUiController.h"
 #include "foundation/screens/title/SaveListController.h"
@@ -42,6 +46,9 @@ void AddFoundationComponents(ComponentRegistry& registry) {
     registry.Add<Core::InfoManager, UI::InfoButton, UI::InfoPopupWnd>();
     registry.Add<TitlePageUiController, LoadingPageUiController, Controllers::SettingsPanelUiController>();
     registry.Add<Controllers::SaveListController, Controllers::DataInfoController>();
+    // No scene carries these.
+    registry.Add<Status, Story, StageClearInfo, Tutorial, VillageUI, TutorialManager, TutorialButton>();
+    registry.Add<Test, TrackingAuthorizationManager, EditorHelper>();
 }
 
 } // namespace Vellmor

@@ -16,7 +16,7 @@ constexpr size_t kShortestUid = 6;
 DateTime DeviceNow() { return Host::Get().Clock().Now(); }
 
 bool IsWithin(int seconds, DateTime since) {
-    return since != DateTime::MinValue() && (DeviceNow() - since).TotalSeconds() <= seconds;
+    return since != DateTime::MinValue() && std::abs((DeviceNow() - since).TotalSeconds()) <= seconds;
 }
 
 bool IsOfThisDevice(const CloudObject& object) {

@@ -8,12 +8,12 @@
 namespace Vellmor::Managers {
 
 void NotificationManager::SetComeBackNotification() {
-    if (!_comeBackRequestId.empty()) CancelNotification(_comeBackRequestId);
+    // It is the game's only notification, and a save that was replaced or erased no longer knows its id.
+    CancelAllNotification();
     const auto content =
         PrepareNotificationContent(Localize::Txt("ComeBack_Title"), "", Localize::Txt("ComeBack_Body"));
     const DateTime time = GetNextComeBackNotificationTime(Host::Get().Clock().Now());
-    _comeBackRequestId = Host::Get().Notifications().Schedule(time, content);
-    UserData::data().Save(ComeBackRequestIdSaveKey, _comeBackRequestId);
+    UserData::data().Save(ComeBackRequestIdSaveKey, Host::Get().Notifications().Schedule(time, content));
 }
 
 DateTime NotificationManager::GetNextComeBackNotificationTime(DateTime now) {
@@ -44,7 +44,5 @@ void NotificationManager::GetPendingLocalNotifications() {
         Log::Info("Notification body: " + request.content.body);
     }
 }
-
-void NotificationManager::OnFirstFrame() { UserData::data().LoadInto(ComeBackRequestIdSaveKey, _comeBackRequestId); }
 
 } // namespace Vellmor::Managers

@@ -20,11 +20,6 @@ public:
     static void CancelAllNotification();
     // Writes them to the log.
     static void GetPendingLocalNotifications();
-
-private:
-    void OnFirstFrame() override;
-
-    std::string _comeBackRequestId;
 };
 
 } // namespace Vellmor::Managers

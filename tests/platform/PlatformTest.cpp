@@ -12,7 +12,7 @@ using testing::Not;
 
 class PlatformTest : public testing::Test {
 protected:
-    Testing::TempFolder temp;
+    TempFolder temp;
     PlatformOptions options{.dataFolder = temp.Path() + "/data", .simulatedNow = DateTime(2026, 1, 5, 12), .seed = 1};
 };
 

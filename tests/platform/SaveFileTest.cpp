@@ -29,14 +29,15 @@ struct Pet {
 
 class SaveFileTest : public testing::Test {
 protected:
-    Testing::TempFolder temp;
+    TempFolder temp;
     std::vector<std::string> errors;
     DataFolder folder{temp.Path(), [this](const std::string& message) { errors.push_back(message); }};
     SaveFile file{folder, "Save"};
 };
 
 TEST_F(SaveFileTest, WritesPlainJsonInOrderAndReadsItBack) {
-    const OrderedMap<int, Pet> pets{{7, {"塔姆 \"T\"\n", Colour::Green, DateTime(2026, 1, 5, 12), {true, false}, {3, -4}}}};
+    const OrderedMap<int, Pet> pets{
+        {7, {"塔姆 \"T\"\n", Colour::Green, DateTime(2026, 1, 5, 12), {true, false}, {3, -4}}}};
     const OrderedSet<std::string> stages{"b", "a"};
     file.Save("volume", 1);
     file.Save("pets", pets);

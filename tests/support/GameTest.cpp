@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include "driver/Journey.h"
+
 namespace Vellmor::Testing {
 
 GameTest::~GameTest() { Kill(); }
@@ -29,14 +31,9 @@ void GameTest::ReachTitlePage() {
     PickEnglish();
 }
 
-void GameTest::WaitForGame() {
-    WaitUntil([this] { return !IsShown("TitlePageUiController"); }, 10);
-    ReadStory();
-}
+void GameTest::WaitForGame() { Journey::WaitForGame(*driver); }
 
-void GameTest::ReadStory() {
-    while (IsShown("StoryPanelUiController")) Tap("StoryPanelUiController");
-}
+void GameTest::ReadStory() { Journey::ReadStory(*driver); }
 
 void GameTest::StartNewGame() {
     ReachTitlePage();

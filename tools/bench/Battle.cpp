@@ -1,42 +1,23 @@
-#include <chrono>
-#include <filesystem>
-
 #include <fmt/core.h>
-#include <unistd.h>
+
+#include <chrono>
 
 #include "bench/Benchmarks.h"
-#include "combat/creatures/Hero.h"
-#include "driver/Driver.h"
+#include "driver/Journey.h"
+#include "driver/TempFolder.h"
 #include "engine/Engine.h"
-#include "foundation/boot/GameManager.h"
 #include "stages/LoopStage.h"
 
 namespace Vellmor::Bench {
 
-namespace {
-
-using Core::Creatures::Hero;
 using Modules::Map::LoopStage;
-
-// A hero at the end of the game: every talent, every node, the highest level.
-void GrowUp(Hero& hero) {
-    for (const auto& talent : GameManager::SkillTalentDataArray()) hero._masteredTalents.Set(talent.key, talent.maxLv);
-    for (const auto& skill : GameManager::SkillBattleDataArray()) hero._masteredSkills.Add(skill.key);
-    hero.strRate = hero.comRate = hero.dexRate = hero.intRate = 2.5f;
-    hero.Level = Trunc(hero.GetTalentValue("tl-level"));
-}
-
-} // namespace
 
 void Battle(const GameOptions& options) {
     constexpr int kMinutes = 60;
-    GameOptions own = options;
-    own.dataFolder = std::filesystem::temp_directory_path() / fmt::format("vellmor-bench-{}", getpid());
-    Driver driver(own);
-    driver.Tap(driver.Resolve("TitlePageUiController.newGameBtn"));
-    driver.Wait(1);
-    GrowUp(*Hero::Instance());
-    LoopStage::Enter("DragonCave_20");
+    const TempFolder folder;
+    Driver driver({.dataFolder = folder.Path(), .seed = options.seed});
+    Journey::EnterGame(driver);
+    Journey::SkipAhead(driver, 1);
     int kills = 0;
     LoopStage::OnEnemyDieAction.Add([&] { ++kills; });
 
@@ -51,7 +32,6 @@ void Battle(const GameOptions& options) {
     }
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
     fmt::print("  {:.0f} game seconds per second\n", (Time::Now() - gameStart) / taken.count());
-    std::filesystem::remove_all(own.dataFolder);
 }
 
 } // namespace Vellmor::Bench

@@ -84,6 +84,15 @@ void Driver::Tap(Node& node) {
     TapAt(FlipY(center));
 }
 
+bool Driver::TryTap(Node& node) {
+    try {
+        Tap(node);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
 void Driver::TapAt(Vec2 point) {
     Input::Push({InputEvent::Kind::Down, FlipY(point)});
     Wait(kFrameSeconds);

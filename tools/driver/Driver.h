@@ -30,6 +30,8 @@ public:
     Node& Resolve(std::string_view target) const;
     // Scrolls the node into view, then presses and releases at its centre.
     void Tap(Node& node);
+    // False instead of throwing.
+    bool TryTap(Node& node);
     // Points are screen units from the top left.
     void TapAt(Vec2 point);
     void Drag(Vec2 from, Vec2 to);

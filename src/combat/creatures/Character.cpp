@@ -34,7 +34,7 @@ void Character::AddDot(int amount) {
 }
 
 void Character::BeginLife() {
-    _hp = MaxHp();
+    _hp = std::max(0, MaxHp());
     _lastHpRecTime = lastDotTime = Time::Now();
 }
 

@@ -178,6 +178,7 @@ private:
     bool IsHero() const override { return true; }
 
     void Initialize();
+    void MendImpossibleValues();
     template <class Visit>
     void ForEachSavedField(Visit visit);
     OrderedSet<std::string> UnlockedSkills() const;

@@ -1,8 +1,10 @@
 // The hero's birth, and his keys in the save file.
 
 #include "combat/creatures/Hero.h"
+#include "engine/core/Log.h"
 #include "foundation/boot/GameManager.h"
 #include "foundation/save/UserData.h"
+#include "platform/Format.h"
 
 namespace Vellmor::Core::Creatures {
 
@@ -85,6 +87,20 @@ void Hero::Load() {
             value = file.Load<T>(key, value);
         }
     });
+    MendImpossibleValues();
+}
+
+// A hero without hit points could never fight his way back, so what no game can have written is not taken as it is.
+void Hero::MendImpossibleValues() {
+    const auto atLeast = [](auto& value, auto least) {
+        if (value >= least) return;
+        Log::Warning(Format("The saved hero holds the impossible value {0}; {1} is used instead", value, least));
+        value = least;
+    };
+    atLeast(Level, 1);
+    for (int* amount : {&Exp, &Skp, &Gold, &Crystal, &Soul, &Leaf}) atLeast(*amount, 0);
+    for (float* rate : {&strRate, &comRate, &dexRate, &intRate}) atLeast(*rate, 0.0f);
+    for (auto& [talent, level] : _masteredTalents) atLeast(level, 0);
 }
 
 void Hero::SaveTempPropertiesForReborn() {

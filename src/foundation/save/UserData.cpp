@@ -4,6 +4,7 @@
 #include "engine/core/Scheduler.h"
 #include "foundation/Host.h"
 #include "foundation/boot/GameManager.h"
+#include "foundation/save/UserDataManager.h"
 #include "platform/Format.h"
 
 namespace Vellmor {
@@ -23,6 +24,12 @@ bool TryWrite(Write write) {
     }
 }
 
+bool WouldSpoilBackup(const SaveFile& disk) {
+    if (UserDataManager::IsSaveOfThisGame(disk)) return false;
+    const auto backup = UserData::ReadBackup();
+    return backup && UserDataManager::IsSaveOfThisGame(*backup);
+}
+
 struct Store {
     SaveFile file = SaveFile::Open(Folder(), UserData::DefaultSaveFileName);
     std::optional<uint64_t> backedUpRevision;
@@ -30,7 +37,9 @@ struct Store {
     // One try for each version of the file, so that reading a value costs no file access even on a full disk.
     void RefreshBackup() {
         const uint64_t revision = Folder().Revision(UserData::DefaultSaveFileName);
-        if (std::exchange(backedUpRevision, revision) == revision || !UserData::HasData()) return;
+        if (std::exchange(backedUpRevision, revision) == revision) return;
+        const auto disk = SaveFile::Read(Folder(), UserData::DefaultSaveFileName);
+        if (!disk || WouldSpoilBackup(*disk)) return;
         TryWrite([] { Folder().Copy(UserData::DefaultSaveFileName, UserData::BackupFileName); });
     }
 };

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
+#include "foundation/boot/GameManager.h"
 #include "foundation/save/UserData.h"
 #include "foundation/save/UserDataManager.h"
 #include "services/LeanCloudManager.h"
@@ -9,11 +10,6 @@ namespace {
 
 using Managers::LeanCloudManager;
 using Result = UserData::CloudSaveCallBackType;
-
-// The title page discards a save of any other kind.
-bool IsSaveOfThisGame(const SaveFile& file) {
-    return UserDataManager::IsSupported(file.Load(UserDataManager::VERSIONKEY, ""));
-}
 
 Async<Result> Upload() {
     const bool saved = co_await UserData::SaveToCloud();
@@ -45,7 +41,7 @@ SaveFile MergedWith(const std::string& copy) {
     if (!bytes) throw std::runtime_error("the copy is not Base64");
     SaveFile merged = UserData::data();
     if (!merged.MergeRawBytes(*bytes)) throw std::runtime_error("the copy is not a save file");
-    if (!IsSaveOfThisGame(merged)) throw std::runtime_error("the copy is of another version");
+    if (!UserDataManager::IsSaveOfThisGame(merged)) throw std::runtime_error("the copy is of another version");
     return merged;
 }
 
@@ -74,7 +70,9 @@ void UserData::CloudReload() {
 
 Async<bool> UserData::SaveToCloud() {
     // Whoever has lost the save and taps the wrong button must not lose the cloud's copy too.
-    if (!IsSaveOfThisGame(data())) co_return false;
+    if (!UserDataManager::IsSaveOfThisGame(data())) co_return false;
+    // Claimed rewards are marked in the file at once, but the hero who holds them only by this step.
+    GameManager::Save();
     const bool saved = co_await LeanCloudManager::SaveData(ToBase64(data().RawBytes()));
     if (saved) Log::Info("Cloudsave successfully");
     co_return saved;

@@ -32,13 +32,15 @@ bool UserDataManager::IsSupported(const std::string& version) {
     return std::regex_search(version, std::regex(AllowUpVersion));
 }
 
+bool UserDataManager::IsSaveOfThisGame(const SaveFile& file) { return IsSupported(file.Load(VERSIONKEY, "")); }
+
 void UserDataManager::CheckLocal() {
     LocalVersion = UserData::HasData() ? UserData::data().Load(VERSIONKEY, "v0.0") : std::string(CurVersion);
-    if (IsSupported(*LocalVersion)) {
-        UpdateData();
-    } else {
-        UserData::DestroyData();
-    }
+    if (IsSupported(*LocalVersion)) return UpdateData();
+    UserData::DestroyData();
+    // A save that has lost its version is damaged, and the backup may still hold the game.
+    const auto backup = UserData::ReadBackup();
+    if (backup && IsSaveOfThisGame(*backup) && UserData::LoadSaveData(*backup)) CheckLocal();
 }
 
 void UserDataManager::UpdateData() {

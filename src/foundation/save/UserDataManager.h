@@ -7,6 +7,8 @@
 
 namespace Vellmor {
 
+class SaveFile;
+
 // Owns the save file's version, "v<major>.<minor>": which saves can be continued, and how older ones catch up.
 class UserDataManager {
 public:
@@ -18,6 +20,8 @@ public:
     static bool isCurVersion() { return *LocalVersion == CurVersion; }
 
     static bool IsSupported(const std::string& version);
+    // The title page discards a save of any other kind.
+    static bool IsSaveOfThisGame(const SaveFile& file);
 
     // Decides `LocalVersion`, and migrates or discards the save.
     static void CheckLocal();

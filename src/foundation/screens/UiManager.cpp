@@ -6,6 +6,7 @@
 #include "foundation/screens/Modal.h"
 #include "foundation/screens/bars/BottomBar.h"
 #include "platform/Format.h"
+#include "rewards/story/StoryPanelUiController.h"
 #include "stages/LoopStage.h"
 
 namespace Vellmor {
@@ -38,10 +39,6 @@ void UiManager::OnCreate() {
 
 void UiManager::OnFirstFrame() {
     topBarHint->Show();
-    using Modules::Map::LoopStage;
-    LoopStage::OnPlayerDieCallback.Add(this, &UiManager::HeroDead);
-    LoopStage::OnStageRestart.Add(this, [this] { battleLoseWnd->Hide(); });
-    LoopStage::OnStageLoaded.Add(this, [this] { battleLoseWnd->Hide(); });
     Modal::Init(GetNode());
 
     using Modules::Map::LoopStage;
@@ -75,6 +72,11 @@ Node* UiManager::Load(std::string_view path, Node* parent, bool active) {
     copy.SetName(prefab.Name());
     copy.SetShown(active);
     return &copy;
+}
+
+void UiManager::ShowSurveyLetter() {
+    Node* letter = Load("Prefabs/UI/Modules/SurveyLetterWn", &UITransform(), true);
+    if (letter) letter->Need<Controllers::Story::StoryPanelUiController>().Initialize();
 }
 
 void UiManager::HeroDead() {

@@ -34,6 +34,9 @@ public:
     // A copy that has exactly its template's name. None, with an error logged, when there is no such template.
     static Node* Load(std::string_view path, Node* parent, bool active);
 
+    // A story page of its own over the main interface, which pauses the game.
+    static void ShowSurveyLetter();
+
     // Shows the lost-battle notice, if the player is watching the battle.
     void HeroDead();
 

@@ -21,15 +21,18 @@ constexpr std::pair<const char*, int MonsterData::*> kValues[] = {
     {"hitValue", &MonsterData::hit}, {"avdValue", &MonsterData::avd},   {"hpRecValue", &MonsterData::hpRec},
     {"magValue", &MonsterData::mag}, {"madValue", &MonsterData::mad},   {"amrValue", &MonsterData::amr},
     {"penValue", &MonsterData::pen}, {"resValue", &MonsterData::res}};
+constexpr float MonsterScaleRatio = 1.2f;
 constexpr const char* kNewMark = "UiHintPoint";
 
 bool IsMet(std::string_view key) { return MonsterStatistics::GetDefeatedCount(key) >= 0; }
 
 bool IsNew(const std::string& key) { return MonsterStatistics::newMonster->Contains(key); }
 
-void ShowPicture(Image& image, const std::string& key) {
+// A monster whose template is enlarged is drawn larger too, by that root of its scale.
+void ShowPicture(Image& image, const std::string& key, float power, float extraScale) {
     const SpriteRenderer& original = *GameManager::illustrationIcon().At(key);
     image.sprite = original.sprite;
+    image.GetNode().SetScale(std::pow(std::abs(original.GetNode().Scale().x), power) * extraScale);
     image.color = IsMet(key) ? original.color : Color{0, 0, 0, 0.7f};
 }
 
@@ -59,10 +62,9 @@ void Illustrations::OnCreate() {
 }
 
 void Illustrations::OnShow() {
-    // The book opens where the hero is; a rift's id also begins with its area.
+    // The book first opens where the hero is, and from then on where it was left.
     const std::string stage = LoopStage::CurrentStageId();
-    Node* here = areaContent->GetNode().Find(stage.substr(0, stage.find('_')));
-    auto& toggle = (here && !stage.empty() ? *here : areaContent->GetNode().Child(0)).Need<Toggle>();
+    auto& toggle = areaContent->GetNode().Need<Toggle>(_curArea.empty() ? stage.substr(0, stage.find('_')) : _curArea);
     toggle.SetOnSilently(true);
     CreateMonsterList(toggle.Name());
     areaContent->GetNode().GetInParents<ScrollView>()->Reveal(toggle.GetNode());
@@ -135,7 +137,7 @@ void Illustrations::SelectMonster(const std::string& key) {
 void Illustrations::UpdateMonsterList() {
     shownKinds = MonsterStatistics::DefeatedList->size();
     for (Node* entry : monsterContent->GetNode().Children()) {
-        ShowPicture(entry->Need<Image>("Icon"), entry->Name());
+        ShowPicture(entry->Need<Image>("Icon"), entry->Name(), 0.25f, MonsterScaleRatio);
         entry->At(kNewMark).SetShown(IsNew(entry->Name()) && entry->Name() != currentEnemy);
     }
 }
@@ -146,7 +148,7 @@ void Illustrations::UpdateDetailsPanel() {
     nameText->SetText(met ? row.Name() : "??????");
     typeText->SetText(met ? Localize::Txt("Book_Illustration_" + row.type) : "?");
     storyText->SetText(met ? row.Story() : "");
-    ShowPicture(*enemyImage, currentEnemy);
+    ShowPicture(*enemyImage, currentEnemy, 0.5f, 1);
     shownKills = std::max(0, MonsterStatistics::GetDefeatedCount(currentEnemy));
     killCountText->SetText(ToText(shownKills));
     for (size_t i = 0; i < valueTexts.size(); ++i) valueTexts[i]->SetText(met ? ToText(row.*kValues[i].second) : "?");

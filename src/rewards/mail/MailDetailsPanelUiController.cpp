@@ -1,6 +1,7 @@
 #include "rewards/mail/MailDetailsPanelUiController.h"
 
 #include "combat/creatures/Hero.h"
+#include "foundation/AudioManager.h"
 #include "foundation/Localize.h"
 #include "foundation/TimeSync.h"
 #include "foundation/save/UserData.h"
@@ -101,7 +102,7 @@ void MailDetailsPanelUiController::TakeAttachments() {
 void MailDetailsPanelUiController::SetButtonReceived() {
     confirm->SetLabel(Localize::Txt("Mail_Received"));
     confirm->SetInteractable(false);
-    confirm->GetNode().Need<AudioSource>().Play();
+    Core::AudioManager::PlaySfx(confirm->GetNode().Need<AudioSource>());
 }
 
 } // namespace Vellmor::Controllers::Mail

@@ -9,6 +9,7 @@ namespace Vellmor::Core {
 void StatsManager::Initialization() {
     currentStats = SystemUserData::Stats();
     for (const auto& row : GameManager::StatsDataArray()) (*currentStats)[row.key];
+    for (auto& [key, counter] : *currentStats) counter = std::clamp(counter, 0, kLimit);
 }
 
 void StatsManager::CounterUpdate(std::string_view key, int value) {

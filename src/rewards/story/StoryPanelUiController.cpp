@@ -1,5 +1,6 @@
 #include "rewards/story/StoryPanelUiController.h"
 
+#include "foundation/AudioManager.h"
 #include "foundation/boot/GameManager.h"
 #include "foundation/save/UserData.h"
 
@@ -58,8 +59,14 @@ void StoryPanelUiController::Close() {
 }
 
 void StoryPanelUiController::Wire(Fields& fields) {
-    fields("illustration", illustration)("description", description)("pageSound", pageSound);
+    fields("illustration", illustration)("description", description)("pageSound", pageSound)("story", storyKey);
     fields.Action("Close", [this] { Close(); });
+}
+
+void StoryPanelUiController::Initialize() {
+    const StoryData* story = FirstWith(&StoryData::key, storyKey);
+    if (!story) throw std::runtime_error(Name() + " names no story page");
+    Initialize(*story);
 }
 
 void StoryPanelUiController::Initialize(const StoryData& story) {
@@ -68,7 +75,7 @@ void StoryPanelUiController::Initialize(const StoryData& story) {
     GetNode().Show();
     illustration->sprite = Sprite::Load(std::string(ImagePath) + story.picName);
     description->SetText(story.Text());
-    pageSound->Play();
+    Core::AudioManager::PlaySfx(*pageSound);
     UserData::data().Save(SaveKeyOf(story), true);
     Time::SetSpeed(0);
 }

@@ -14,6 +14,8 @@ public:
     void ClearStageAction(const std::string& stage);
     void TutorialRebornAction();
     void TutorialSpiritAction();
+    // Shows the page that the template names.
+    void Initialize();
     // Turns the page.
     void Close();
 
@@ -28,6 +30,7 @@ private:
     Ref<Image> illustration;
     Ref<Text> description;
     Ref<AudioSource> pageSound;
+    std::string storyKey;
     const Spreadsheets::StoryData* _story = nullptr; // the page that is shown
 };
 

@@ -58,7 +58,12 @@ void WebServerManager::ReadAnnouncement(std::string_view body) {
 void WebServerManager::ReadMail(std::string_view body) {
     const auto saved = UserData::data().Load<MailList>(MailListKey);
     MailListData = FromJson<MailList>(body).value_or(saved);
-    if (*MailListData != saved) OnGetNewMailAction();
+    // The same mail in another language is not news.
+    const auto withoutTexts = [](MailList list) {
+        for (Mail& mail : list.Mails) mail.title = mail.content = "";
+        return list;
+    };
+    if (withoutTexts(*MailListData) != withoutTexts(saved)) OnGetNewMailAction();
 }
 
 } // namespace Vellmor::Managers

@@ -48,6 +48,7 @@ void TitlePageUiController::OnFirstFrame() {
     ShowMainMenu();
     OnSettingsReplaced();
     Start(WebServerManager::GetFileFromWeb(WebServerManager::FileNameAnnouncement));
+    UserData::onReloaded.Add(this, UserDataManager::CheckLocal);
     UserData::onReloaded.Add(this, &TitlePageUiController::ShowMainMenu);
     UserData::onReloaded.Add(this, [this] {
         if (IsLive()) OnSettingsReplaced();

@@ -1,0 +1,69 @@
+#include <iostream>
+
+#include "stress/Monkey.h"
+#include "stress/Stress.h"
+
+namespace Vellmor::Stress {
+
+namespace {
+
+constexpr int kActionsPerEpisode = 1000;
+constexpr float kProgress[] = {0, 0.3f, 1};
+
+// Each episode has a seed of its own, so that a failing one can be repeated alone.
+void Episodes(int count, uint64_t firstSeed, const std::function<void(uint64_t seed)>& play) {
+    for (uint64_t seed = firstSeed; seed < firstSeed + count; ++seed) {
+        std::cout << "seed " << seed << std::endl;
+        play(seed);
+    }
+}
+
+// The same shape and types, with about one value in `rarity` replaced.
+Value MadeAbsurd(const Value& value, SeededRandom& draws, uint32_t rarity) {
+    const auto anyOf = [&](std::initializer_list<Value> choices) {
+        return choices.begin()[draws.Below(choices.size())];
+    };
+    if (const auto* members = value.As<Value::Object>()) {
+        Value::Object changed;
+        for (const auto& [key, member] : *members) {
+            changed.emplace_back(key, key == "version" ? member : MadeAbsurd(member, draws, rarity));
+        }
+        if (draws.Below(rarity) == 0) changed.emplace_back("nobody-knows", INT32_MAX);
+        return changed;
+    }
+    if (const auto* elements = value.As<Value::Array>()) {
+        Value::Array changed;
+        for (const Value& element : *elements) changed.push_back(MadeAbsurd(element, draws, rarity));
+        if (draws.Below(rarity) == 0) changed.resize(changed.size() / 2);
+        return changed;
+    }
+    if (draws.Below(rarity) != 0) return value;
+    if (const auto* text = value.As<std::string>()) {
+        return DateTime::Parse(*text) ? anyOf({DateTime::MinValue(), DateTime::MaxValue()})
+                                      : anyOf({"", "nobody-knows"});
+    }
+    if (const bool* flag = value.As<bool>()) return !*flag;
+    if (value.As<double>()) return anyOf({3e38, -3e38, 0.0, -1.5});
+    return anyOf({INT32_MAX, INT32_MIN, INT64_MAX, -1, 0, 1000});
+}
+
+} // namespace
+
+void RandomPlay(int actions, uint64_t seed) {
+    Episodes((actions + kActionsPerEpisode - 1) / kActionsPerEpisode, seed,
+             [](uint64_t own) { Monkey(own, kProgress[own % 3]).Play(kActionsPerEpisode); });
+}
+
+void AbsurdSaves(int saves, uint64_t seed) {
+    Episodes(saves, seed, [](uint64_t own) {
+        Monkey monkey(own, 0.5f);
+        monkey.Play(400);
+        SeededRandom draws(own);
+        const uint32_t rarity = own % 2 == 0 ? 2 : 8;
+        monkey.Tamper(
+            [&](const std::string& save) { return MadeAbsurd(Value::Parse(save).value(), draws, rarity).ToJson(); });
+        monkey.Play(500);
+    });
+}
+
+} // namespace Vellmor::Stress

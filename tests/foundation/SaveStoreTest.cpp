@@ -143,7 +143,7 @@ TEST_F(SaveStore, TheVersionDecidesWhetherASaveIsKeptAndCanBeContinued) {
                  {R"({"version": "v1.2"})", true, false},  {R"({"version": "v1x"})", true, false},
                  {R"({"version": "v2.0"})", false, false}, {R"({"gold": 1})", false, false}};
     for (const auto& [file, kept, continues] : cases) {
-        dataFolder.Put(UserData::DefaultSaveFileName, file);
+        for (const char* name : {UserData::DefaultSaveFileName, UserData::BackupFileName}) dataFolder.Put(name, file);
         Restart();
         UserDataManager::CheckLocal();
         EXPECT_EQ(UserData::HasData(), kept) << file;

@@ -35,6 +35,13 @@ Routine RunFlow(Result waiting, Async<Result> (*work)(), Result failure) {
     UserData::cloudSaveCallBack(result);
 }
 
+// Claimed rewards are marked in the file at once, but the hero who holds them only by the game manager's step.
+SaveFile CurrentCopy() {
+    const SaveFile untouched = UserData::data();
+    GameManager::Save();
+    return std::exchange(UserData::data(), untouched);
+}
+
 // The save with every key of the copy; throws, with nothing changed, unless all of that is sound.
 SaveFile MergedWith(const std::string& copy) {
     const auto bytes = FromBase64(copy);
@@ -71,9 +78,7 @@ void UserData::CloudReload() {
 Async<bool> UserData::SaveToCloud() {
     // Whoever has lost the save and taps the wrong button must not lose the cloud's copy too.
     if (!UserDataManager::IsSaveOfThisGame(data())) co_return false;
-    // Claimed rewards are marked in the file at once, but the hero who holds them only by this step.
-    GameManager::Save();
-    const bool saved = co_await LeanCloudManager::SaveData(ToBase64(data().RawBytes()));
+    const bool saved = co_await LeanCloudManager::SaveData(ToBase64(CurrentCopy().RawBytes()));
     if (saved) Log::Info("Cloudsave successfully");
     co_return saved;
 }

@@ -62,5 +62,22 @@ TEST(Tables, SoDoesAFileOfTheWrongShape) {
     ExpectRefusal(content, "Area.csv: the file is missing");
 }
 
+TEST(Tables, ATableMayGoOnInTheFilesOfItsFolder) {
+    SmallContent content;
+    content.AddRow("UiText", {{"key", "first"}});
+    const std::string header = "key,simplifiedChinese,traditionalChinese,japanese,english\n";
+    content.Put("tables/UiText/B.csv", header + "third,,,,\n");
+    content.Put("tables/UiText/A.csv", header + "second,,,,\n");
+    const auto config = Config::Load(content.Path());
+    std::vector<std::string> keys;
+    for (const auto& row : config->uiText.dataArray) keys.push_back(row.key);
+    EXPECT_THAT(keys, ElementsAre("first", "second", "third"));
+
+    content.Put("tables/UiText/B.csv", header + "third,,,,\nsecond,,,,\n");
+    ExpectRefusal(content, "tables/UiText/B.csv: row 3, column key: duplicate key \"second\"");
+    content.Put("tables/UiText/B.csv", "key,english\nthird,x\n");
+    ExpectRefusal(content, "tables/UiText/B.csv: row 1: the header differs");
+}
+
 } // namespace
 } // namespace Vellmor

@@ -234,7 +234,7 @@ private:
 void CheckReferences(const Configs::Config& config, std::vector<std::string>& problems) {
     const References references(config);
     Configs::Config::ForEachTable(config, [&](std::string_view name, const auto& table) {
-        const TableReport report{name, problems};
+        const TableReport report{name, problems, &table.places};
         for (size_t i = 0; i < table.dataArray.size(); ++i) references.Check(table.dataArray[i], {report, i});
     });
 }

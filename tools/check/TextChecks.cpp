@@ -90,7 +90,7 @@ void CheckLanguages(const Configs::Config& config, std::vector<std::string>& pro
                 if constexpr (std::is_same_v<T, std::string>) cells.push_back({column, field});
             };
             row.Fields(collect);
-            CheckRowTexts(cells, index++, {name, problems});
+            CheckRowTexts(cells, index++, {name, problems, &table.places});
         }
     });
 }

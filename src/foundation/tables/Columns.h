@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/tables/TableReport.h"
+
 #include <string>
 #include <vector>
 
@@ -48,6 +50,7 @@ using Formula = std::string; // of "Lv", for Calc
 template <class Row>
 struct Table {
     std::vector<Row> dataArray; // in the order of the sheet
+    std::vector<RowPlace> places; // the file and row of each, for reports
 };
 
 // The rows of a table by their key. It points into the table.

@@ -1,5 +1,8 @@
 #include "foundation/tables/Config.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "foundation/tables/TableReport.h"
 #include "platform/Csv.h"
 #include "platform/DataFolder.h"
@@ -54,21 +57,27 @@ std::string Expected() {
     return std::is_same_v<T, Ints> ? "a list of whole numbers" : "a list without empty entries";
 }
 
-// The cells of a table's file, with the columns that the header names.
+// The cells of a table: its file "tables/<Table>.csv", then the files of the folder "tables/<Table>/" in the order of
+// their names, which must have the same header. A large table is split so that each area of the game keeps its own.
 class Sheet {
 public:
     Sheet(const std::string& contentFolder, const TableReport& tableReport) : report(tableReport) {
+        const std::string main = Format("tables/{0}.csv", report.table);
         try {
-            const auto text = ReadWholeFile(Format("{0}/tables/{1}.csv", contentFolder, report.table));
+            const auto text = ReadWholeFile(contentFolder + "/" + main);
             if (!text) throw std::runtime_error("the file is missing");
             rows = ParseCsv(*text);
             if (rows.empty()) throw std::runtime_error("row 1: the header is missing");
             header = std::move(rows.front());
             rows.erase(rows.begin());
+            for (size_t index = 0; index < rows.size(); ++index) places.push_back({main, index + 2});
+            ReadParts(contentFolder);
         } catch (const std::runtime_error& error) {
             report.Add(error.what());
         }
     }
+
+    std::vector<RowPlace> places;
 
     template <class Row>
     std::vector<Row> Read() const {
@@ -89,6 +98,28 @@ public:
     }
 
 private:
+    void ReadParts(const std::string& contentFolder) {
+        const std::filesystem::path folder = Format("{0}/tables/{1}", contentFolder, report.table);
+        std::error_code error;
+        if (!std::filesystem::is_directory(folder, error)) return;
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+            if (entry.path().extension() == ".csv") names.push_back(entry.path().filename().string());
+        std::ranges::sort(names);
+        for (const std::string& name : names) {
+            const std::string file = Format("tables/{0}/{1}", report.table, name);
+            const auto text = ReadWholeFile(contentFolder + "/" + file);
+            if (!text) throw std::runtime_error(file + " cannot be read");
+            auto partRows = ParseCsv(*text);
+            if (partRows.empty() || partRows.front() != header)
+                throw std::runtime_error(file + ": row 1: the header differs from that of " + Format("tables/{0}.csv", report.table));
+            for (size_t index = 1; index < partRows.size(); ++index) {
+                rows.push_back(std::move(partRows[index]));
+                places.push_back({file, index + 1});
+            }
+        }
+    }
+
     // Columns that the row does not have are a designer's own notes.
     template <class Row>
     std::optional<std::vector<size_t>> FindColumns() const {
@@ -218,9 +249,12 @@ std::unique_ptr<const Config> Config::Load(const std::string& contentFolder, std
     auto config = std::make_unique<Config>();
     LoadPaths(contentFolder, *config, problems);
     ForEachTable(*config, [&]<class Row>(std::string_view name, Table<Row>& table) {
-        const TableReport report{name, problems};
+        TableReport report{name, problems};
         const size_t earlier = problems.size();
-        table.dataArray = Sheet(contentFolder, report).Read<Row>();
+        Sheet sheet(contentFolder, report);
+        table.places = sheet.places;
+        report.places = &table.places;
+        table.dataArray = sheet.Read<Row>();
         if (problems.size() > earlier) return; // half-read rows would only add false alarms
         CheckKeys(table.dataArray, report);
         FormulaCheck formulas(report);

@@ -26,7 +26,13 @@ void AudioManager::OnCreate() {
 float AudioManager::BgmVolume() { return SystemUserData::BgmVolume(); }
 
 void AudioManager::SetBgmVolume(float value) {
-    if (!state->_bgmAudioSource) state->_bgmAudioSource = *TitlePageUiController::TitleBgm;
+    if (!state->_bgmAudioSource) {
+        if (const auto stage = Modules::Map::BaseStage::Current()) {
+            state->_bgmAudioSource = stage->GetNode().Need<AudioSource>();
+        } else {
+            state->_bgmAudioSource = *TitlePageUiController::TitleBgm;
+        }
+    }
     if (state->_bgmAudioSource) state->_bgmAudioSource->SetVolume(value);
     SystemUserData::SetBgmVolume(value);
 }

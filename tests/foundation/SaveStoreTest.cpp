@@ -207,6 +207,13 @@ TEST_F(SaveStore, TheListKeepsTheLastSixtyAutoSavesAndOffersEveryTenthThatCanBeR
     EXPECT_TRUE(reloaded);
     EXPECT_EQ(UserData::data().Load<int>("gold"), 20);
     EXPECT_EQ(OnDisk().Load<int>("gold"), 20);
+
+    // A copy that cannot be written over the save is reported, and neither memory nor disk changes.
+    platform->Data().failStep = [](DataFolder::Step step, auto) { return step == DataFolder::Step::Rename; };
+    EXPECT_FALSE(SaveListManager::LoadSaveData(SaveListManager::ReadCopy("SaveList/260105120030.es3").value()));
+    platform->Data().failStep = {};
+    EXPECT_EQ(UserData::data().Load<int>("gold"), 20);
+    EXPECT_EQ(OnDisk().Load<int>("gold"), 20);
 }
 
 TEST_F(SaveStore, TheListIgnoresNamesThatAreNotItsOwn) {

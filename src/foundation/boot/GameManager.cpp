@@ -58,7 +58,7 @@ void GameManager::SetRegisterTime(DateTime time) { UserData::data().Save(Registe
 bool GameManager::IsSceneLoadingComplete() { return Hero::Instance() && BaseStage::Current(); }
 
 void GameManager::Save() {
-    if (!*IsGameStarted || !Hero::Instance()->isInitialized) return;
+    if (!*IsGameStarted || !Hero::Instance() || !Hero::Instance()->isInitialized) return;
     // A rift has no row, and is not a place to continue in.
     if (const std::string id = BaseStage::CurrentStageId(); StageDataDict().Find(id))
         Core::MapUserData::SaveCurrentStage(id);
@@ -110,6 +110,7 @@ void GameManager::OnQuit() {
     if (const auto notifications = ServiceManager::NotificationManager()) notifications->SetComeBackNotification();
     if (!*UserData::canStart) return;
     UserData::Save("On Quit/Pause");
+    if (!Hero::Instance()) return;
     AnalyticsManager::Track(AnalyticsManager::AnalyticsEvent::AppQuit,
                             {{"gold_left", Hero::Instance()->Gold}, {"gem_left", Hero::Instance()->Crystal}});
 }

@@ -31,7 +31,8 @@ void MapUserData::SaveTrace(const std::string& stageId) {
 
     const auto* stage = GameManager::StageDataDict().Find(stageId);
     if (!stage) return; // a rift
-    const int number = ParseInt(Split(stageId, '_').at(1)).value_or(0);
+    const auto parts = Split(stageId, '_');
+    const int number = parts.size() > 1 ? ParseInt(parts[1]).value_or(0) : 0;
     AnalyticsManager::Track(AnalyticsManager::AnalyticsEvent::StartPlay,
                             {{"ectype_name", stage->sc}, {"ectype_chapter", number}, {"ectype_id", stageId}});
 }

@@ -55,8 +55,12 @@ void SaveListManager::CopySaveData() {
 void SaveListManager::SortOut() {
     while (_saveList->size() > SaveDateLimit) {
         const std::string oldest = *_saveList->begin();
+        try {
+            Host::Get().Data().Delete(SLMSaveFolder + oldest);
+        } catch (const StorageError& error) {
+            Log::Error(Format("SLM删除存档失败：{0}", error.what())); // the list is written all the same
+        }
         _saveList->Remove(oldest);
-        Host::Get().Data().Delete(SLMSaveFolder + oldest);
     }
 }
 
@@ -76,7 +80,7 @@ std::optional<SaveFile> SaveListManager::ReadCopy(const std::string& path) {
     return SaveFile::Read(Host::Get().Data(), path);
 }
 
-void SaveListManager::LoadSaveData(const SaveFile& copy) { UserData::LoadSaveData(copy); }
+bool SaveListManager::LoadSaveData(const SaveFile& copy) { return UserData::LoadSaveData(copy); }
 
 void SaveListManager::WriteList() {
     SaveFile listFile(Host::Get().Data(), SLMSaveData);

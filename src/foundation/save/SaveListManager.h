@@ -31,7 +31,8 @@ public:
     static std::vector<std::string> OfferedCopies(size_t limit, size_t interval);
     // None for a copy that cannot be read.
     static std::optional<SaveFile> ReadCopy(const std::string& path);
-    static void LoadSaveData(const SaveFile& copy);
+    // False when the copy could not be written over the save file, which then stays as it was.
+    static bool LoadSaveData(const SaveFile& copy);
 
 private:
     void OnFirstFrame() override;

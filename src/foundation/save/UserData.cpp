@@ -100,7 +100,12 @@ void UserData::Clear() {
 
 void UserData::DestroyData() {
     SaveFile& file = data();
-    Folder().Delete(DefaultSaveFileName);
+    // A file that cannot be deleted is still not this game's any more: memory starts empty either way.
+    try {
+        Folder().Delete(DefaultSaveFileName);
+    } catch (const StorageError& error) {
+        Log::Error(Format("The save file could not be deleted: {0}", error.what()));
+    }
     file.Clear();
 }
 

@@ -18,9 +18,13 @@ void MendSpiritStatuses() {
         auto record = file.Load<OrderedMap<std::string, Value>>(key);
         auto statuses = FromValue<std::vector<std::string>>(record.Get("status"));
         if (!statuses) continue;
+        bool changed = false;
         for (std::string& status : *statuses) {
-            if (status.starts_with("ItemSKill")) status = Replace(status, "K", "k");
+            if (!status.starts_with("ItemSKill")) continue;
+            status = Replace(status, "K", "k");
+            changed = true;
         }
+        if (!changed) continue; // a record that needs nothing keeps its exact form
         record.Set("status", ToValue(*statuses));
         file.Save(key, record);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Fields.h"
 #include "foundation/Localize.h"
+#include "foundation/screens/CommonConfirmWindow.h"
 #include "foundation/save/SaveListManager.h"
 #include "foundation/save/SystemUserData.h"
 #include "platform/Format.h"
@@ -30,6 +31,9 @@ void DataInfoController::Init(const std::string& saveFilePath) {
                      line("SaveList_LevelLimit", Trunc(copy.Load<float>("LevelLimit"))));
 }
 
-void DataInfoController::Load() { SaveListManager::LoadSaveData(_saveFile.value()); }
+void DataInfoController::Load() {
+    if (SaveListManager::LoadSaveData(_saveFile.value())) return;
+    CommonConfirmWindow::Open(Localize::Txt("SaveList_Load"), Localize::Txt("SaveList_LoadFailed"));
+}
 
 } // namespace Vellmor::Controllers

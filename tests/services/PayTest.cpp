@@ -1,5 +1,6 @@
 #include "foundation/Host.h"
 #include "foundation/Localize.h"
+#include "foundation/screens/CommonConfirmWindow.h"
 #include "services/ServiceManager.h"
 #include "services/pay/PayManager.h"
 #include "support/GameTest.h"
@@ -71,6 +72,11 @@ TEST_F(PayTest, ALatePaymentPaysItsOwnPackOnceAndLeavesTheNewerPurchaseOpen) {
     EXPECT_THAT(granted, ElementsAre("Old"));
     EXPECT_THAT(TakeEvents(), Contains(HasSubstr(R"("pay_position":"Old","money":6,)")).Times(1));
     EXPECT_TRUE(Pay().isPaying());
+    std::vector<std::string> notices;
+    for (const auto* window : At("/UI/Modal").GetAllInChildren<CommonConfirmWindow>()) {
+        notices.push_back(window->descText->GetText());
+    }
+    EXPECT_THAT(notices, ElementsAre(Localize::Txt("Pay_Waiting"), Localize::Txt("Pay_Succeeded")));
     asked[1].pay();
     Wait(0.3);
     EXPECT_THAT(granted, ElementsAre("Old", "New"));

@@ -75,7 +75,13 @@ void PayManager::PayResultReport(Purchase& purchase, bool payResult, int code) {
 void PayManager::ProcessCode(const Purchase& purchase, int code) {
     const Outcome* outcome = std::ranges::find(kOutcomes, code, &Outcome::code);
     const bool known = outcome != std::end(kOutcomes);
-    ShowResult(known ? Localize::Txt(outcome->textKey) : Localize::Txt("Pay_Error") + ToText(code));
+    const std::string text = known ? Localize::Txt(outcome->textKey) : Localize::Txt("Pay_Error") + ToText(code);
+    // A purchase that closed before a newer one began answers in a window of its own, beside the newer one's wait.
+    if (isPaying() && latest.get() != &purchase) {
+        CommonConfirmWindow::Open(Localize::Txt("Pay_Result_Title"), text, {}, {}, true);
+    } else {
+        ShowResult(text);
+    }
     AnalyticsManager::Track(AnalyticsManager::AnalyticsEvent::PayFinish,
                             {{"method", purchase.method},
                              {"pay_position", purchase.payPosition},

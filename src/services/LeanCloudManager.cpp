@@ -37,6 +37,7 @@ Async<bool> LeanCloudManager::SaveData(std::string savedataBytes) {
     co_await GetData();
     if (state->_savedata && !IsOfThisDevice(*state->_savedata)) { // the id came with another device's save
         state->_objectID.clear();
+        state->_savedata.reset(); // never write over the other device's object, even if the search finds nothing
         co_await GetData();
     }
     CloudObject object;

@@ -63,8 +63,17 @@ void Illustrations::OnCreate() {
 
 void Illustrations::OnShow() {
     // The book first opens where the hero is, and from then on where it was left.
-    const std::string stage = LoopStage::CurrentStageId();
-    auto& toggle = areaContent->GetNode().Need<Toggle>(_curArea.empty() ? stage.substr(0, stage.find('_')) : _curArea);
+    std::string area = _curArea;
+    if (area.empty()) {
+        const std::string stage = LoopStage::CurrentStageId();
+        const auto& areas = GameManager::AreaDataArray();
+        const auto holder = std::ranges::find_if(areas, [&](const auto& row) {
+            return std::ranges::count(row.stages, stage) > 0;
+        });
+        // Away from the looping stages (in a rift) the book opens on the first area.
+        area = holder != areas.end() ? holder->key : areas.front().key;
+    }
+    auto& toggle = areaContent->GetNode().Need<Toggle>(area);
     toggle.SetOnSilently(true);
     CreateMonsterList(toggle.Name());
     areaContent->GetNode().GetInParents<ScrollView>()->Reveal(toggle.GetNode());
@@ -146,7 +155,9 @@ void Illustrations::UpdateDetailsPanel() {
     const MonsterData& row = GameManager::MonsterDataDict()[currentEnemy];
     const bool met = IsMet(currentEnemy);
     nameText->SetText(met ? row.Name() : "??????");
-    typeText->SetText(met ? Localize::Txt("Book_Illustration_" + row.type) : "?");
+    static constexpr std::string_view kTypes[] = {"Plant", "Animal", "Matter", "Humanoid", "Supernatural"};
+    const bool known = std::ranges::count(kTypes, row.type) > 0; // a designer's own category shows as written
+    typeText->SetText(!met ? "?" : known ? Localize::Txt("Book_Illustration_" + row.type) : row.type);
     storyText->SetText(met ? row.Story() : "");
     ShowPicture(*enemyImage, currentEnemy, 0.5f, 1);
     shownKills = std::max(0, MonsterStatistics::GetDefeatedCount(currentEnemy));

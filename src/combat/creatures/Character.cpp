@@ -43,7 +43,7 @@ void Character::OnFrame() {
     if (hpRecInterval > 0 && now - _lastHpRecTime >= hpRecInterval && !IsDead()) {
         GainHp(HpRec());
         _lastHpRecTime = now;
-        if (IsHero()) OnGetHpRec(HpRec()); // the statistic that listens is the hero's own
+        OnGetHpRec(HpRec());
     }
     if (now - lastDotTime >= dotInterval && !IsDead() && dot > 0) {
         lastDotTime = now;

@@ -6,7 +6,9 @@
 #include "engine/core/Random.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/physics/RigidBody.h"
+#include "foundation/screens/Modal.h"
 #include "foundation/screens/UiManager.h"
+#include "foundation/screens/ViewManager.h"
 #include "rewards/book/Illustrations.h"
 #include "stages/BaseStage.h"
 
@@ -53,9 +55,20 @@ void MonsterSprite::OnFirstFrame() {
     GetCharacter().OnDot.Add(this, &MonsterSprite::OnDot);
 }
 
-// A press gets this far only when no page or window lies over the arena.
+bool MonsterSprite::CheckViewManagerOn(std::string_view name) {
+    const auto viewManager = ViewManager::Instance();
+    if (!viewManager) return false;
+    const Node* child = viewManager->GetNode().Find(name);
+    return child && child->IsShown();
+}
+
+// A press that reaches the arena opens the book only while nothing else has the player's attention.
 void MonsterSprite::OnPointerDown(Vec2) {
-    if (UiManager::CurrentActivePanel() != "Battle") return;
+    if (UiManager::CurrentActivePanel() != "Battle" || UiManager::SettingsWindow().IsShown()) return;
+    if (Modal::HasOpenWindow()) return;
+    for (const char* page : {"Mail Page", "Debug Viewer", "Story Panel"}) {
+        if (CheckViewManagerOn(page)) return;
+    }
     UiManager::OpenPanel(UiManager::Panel::Book);
     UI::Illustrations::Instance().ShowMonster(static_cast<Monster&>(GetCharacter()).Key());
 }

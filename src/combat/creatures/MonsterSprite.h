@@ -9,6 +9,8 @@ namespace Vellmor::Core::Creatures {
 // A monster's view. It throws coins when it dies and is gone a second later, or with its stage. A tap opens it in the book.
 class MonsterSprite : public CharacterSprite, public PointerTarget {
 public:
+    // Whether the view root's page of that name is open; false when there is none.
+    static bool CheckViewManagerOn(std::string_view name);
     void Wire(Fields& fields) override;
     bool IsHero() const override { return false; }
 

@@ -1,0 +1,49 @@
+#include "rewards/bonus/BonusRules.h"
+
+#include <algorithm>
+
+#include "foundation/MathHelper.h"
+#include "platform/Numbers.h"
+
+namespace Vellmor::BonusRules {
+
+DateTime GameDay(DateTime time) { return time.AddHours(-kDayStartHour).Date(); }
+
+bool IsLaterGameDay(DateTime later, DateTime earlier) { return GameDay(later) > GameDay(earlier); }
+
+int LoginRowDay(int claimDay) {
+    if (claimDay <= kLoginTableDays) return claimDay;
+    const int week = kLoginTableDays - kLoginRepeatFrom + 1;
+    return kLoginRepeatFrom + (claimDay - 1) % week;
+}
+
+bool IsLoginDayLocked(int day, int claimed) {
+    const auto week = [](int n) { return n <= 0 ? 0 : (n - 1) / 7; };
+    return week(day) > week(claimed) && (claimed % 7 != 0 || day - claimed > 7);
+}
+
+bool IsCardClaimOpen(DateTime lastClaim, DateTime now) {
+    return lastClaim.Date() < now.Date() && now.Hour() >= kDayStartHour;
+}
+
+int CardDaysLeft(DateTime purchase, DateTime now) { return kCardTermDays - (now - purchase).Days(); }
+
+bool IsCardHeld(DateTime purchase, DateTime now) {
+    return now >= purchase && now < purchase.AddDays(kCardTermDays);
+}
+
+TreeFigures TreeFiguresFor(int32_t base) {
+    TreeFigures figures;
+    figures.max = MathHelper::NumberRounding(std::max(base, 0));
+    figures.start = MathHelper::NumberRounding(Trunc(static_cast<float>(figures.max) / 1.7f));
+    figures.grow = std::max(1, figures.max / 7200);
+    return figures;
+}
+
+int32_t TreeMoney(const TreeFigures& figures, int64_t seconds) {
+    if (seconds <= 0) return figures.start;
+    const int64_t money = figures.start + int64_t{figures.grow} * std::min<int64_t>(seconds, INT32_MAX);
+    return static_cast<int32_t>(std::clamp<int64_t>(money, figures.start, std::max(figures.start, figures.max)));
+}
+
+} // namespace Vellmor::BonusRules

@@ -37,7 +37,8 @@ bool IsCard(std::string_view key) { return key.starts_with("Vip/"); }
 bool SubBonus::IsPaid(std::string_view key) {
     const DateTime* paid = state->m_paidDic.Find(key);
     if (!paid) return false;
-    return !IsCard(key) || BonusRules::IsCardHeld(*paid, TimeSync::UtcNow());
+    // Until the clock is set, a card counts as held: its end cannot be told yet.
+    return !IsCard(key) || !TimeSync::Synced() || BonusRules::IsCardHeld(*paid, TimeSync::UtcNow());
 }
 
 DateTime SubBonus::PaidTime(std::string_view key) { return state->m_paidDic.Get(key, DateTime::MinValue()); }
@@ -76,6 +77,7 @@ void SubBonus::AnalyticsVip() {
 }
 
 void SubBonus::CheckVipTerms() {
+    if (!TimeSync::Synced()) return;
     const auto cards = VipData();
     for (size_t side = 0; side < cards.size(); ++side) {
         const bool isL = side == 0;

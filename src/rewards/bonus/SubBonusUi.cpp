@@ -2,6 +2,7 @@
 
 #include "foundation/LocalizationManager.h"
 #include "foundation/Localize.h"
+#include "foundation/TimeSync.h"
 #include "foundation/save/UserData.h"
 #include "rewards/bonus/BonusPopUp.h"
 #include "foundation/tables/RewardTables.h"
@@ -118,6 +119,7 @@ void SubBonusUiController::Wire(Fields& fields) { fields("subBonusUi", subBonusU
 void SubBonusUiController::OnCreate() {
     instance = subBonusUi;
     subBonus->Init();
+    TimeSync::onSynced.Add(this, [] { Vellmor::SubBonus::CheckVipTerms(); });
 }
 
 } // namespace Vellmor::Controllers::SubBonus

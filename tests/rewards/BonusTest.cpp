@@ -160,6 +160,28 @@ TEST_F(BonusTest, ACancelledPurchaseGrantsNothingAndALateConfirmationPaysOnce) {
     EXPECT_TRUE(SubBonus::IsPaidFirstPay());
 }
 
+TEST_F(BonusTest, TheSalePacksComeOneAfterTheOtherOnceTheSpiritsAreKnown) {
+    Tap(std::string(kShortcuts) + "Login Bonus");
+    EXPECT_FALSE(IsShown("SubBonusUi.salePackTgl"));
+    UserData::data().Save("Story/Spirit", true);
+    CloseAndOpen("salePack");
+    EXPECT_EQ(TextOf("SalePack.payBtn"), "¥2");
+    const int crystals = TheHero().Crystal;
+    PayOnTheSheet("SalePack.payBtn");
+    EXPECT_EQ(TheHero().Crystal, crystals + 40);
+    TakePopUp("crystalValue", "40", kManyAreas);
+    EXPECT_EQ(TextOf("SalePack.payBtn"), "¥5");
+
+    for (const char* key : {"SalePack/Journey_2", "SalePack/Journey_3", "SalePack/Journey_4"}) SubBonus::PayPack(key);
+    CloseAndOpen("salePack");
+    EXPECT_EQ(TextOf("SalePack.payBtn"), "¥20") << "the offer is made again at each showing";
+    PayOnTheSheet("SalePack.payBtn");
+    EXPECT_TRUE(SubBonus::IsPaid("SalePack/Journey_5"));
+    Tap("BonusPopUp.oKBtn");
+    EXPECT_FALSE(IsShown("SubBonusUi.salePackTgl"));
+    EXPECT_TRUE(At("SubBonusUi.vipTgl").Need<Toggle>().IsOn());
+}
+
 TEST_F(BonusTest, ARecordedPackIsNotGrantedAgain) {
     int grants = 0;
     EXPECT_TRUE(SubBonus::PayPack("FirstPay/Welcome", [&] { ++grants; }));

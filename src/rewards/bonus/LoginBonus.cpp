@@ -1,5 +1,6 @@
 #include "rewards/bonus/LoginBonus.h"
 
+#include "foundation/LocalizationManager.h"
 #include "foundation/Localize.h"
 #include "foundation/TimeSync.h"
 #include "foundation/boot/GameManager.h"
@@ -87,6 +88,7 @@ void LoginBonus::OnFirstFrame() {
         Log::Warning("登录奖励界面的广告按钮没有绑定");
     }
     video.Open(this, AdsLoginBonusKey, [this] { AdsFinish(); });
+    LocalizationManager::OnLanguageChange.Add(this, &LoginBonus::UpdateUi);
 }
 
 // The claim's own test refuses a video that ends after the day's claim was taken.

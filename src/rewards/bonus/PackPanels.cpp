@@ -128,10 +128,10 @@ void SalePack::Wire(Fields& fields) {
     fields("spiritDescText", spiritDescText)("payBtn", payBtn);
 }
 
-void SalePack::OnCreate() {
-    LocalizationManager::OnLanguageChange.Add(this, &SalePack::UpdateUi);
-    UpdateData();
-}
+void SalePack::OnCreate() { LocalizationManager::OnLanguageChange.Add(this, &SalePack::UpdateUi); }
+
+// Each showing offers what is on offer now, so that no pack is sold that is no longer to be had.
+void SalePack::OnShow() { UpdateData(); }
 
 void SalePack::Pay() {
     if (!m_data) return;

@@ -37,6 +37,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnShow() override;
     void Pay();
     static void PaySucceed(const Spreadsheets::PayPackData& data);
 

@@ -123,7 +123,8 @@ void Vip::AdsFinish(const std::string& adid) {
     const size_t colon = adid.find(':');
     if (adid.substr(0, colon) != AdVIPKey) return;
     const std::string detail = colon == std::string::npos ? "" : adid.substr(colon + 1);
-    if (detail != "L" && detail != "R") throw std::runtime_error("没有找到对应的VIP奖励：" + detail);
+    // Logged rather than thrown, so that the other listeners of the same video still hear of it.
+    if (detail != "L" && detail != "R") return Log::Error("没有找到对应的VIP奖励：" + detail);
     const bool isL = detail == "L";
     // A video that ends after the day's claim was taken, or after the card ran out, pays nothing.
     if (IsClaimOpen(isL)) PopDailyWin(isL, true);

@@ -2,6 +2,7 @@
 
 #include "combat/creatures/Hero.h"
 #include "foundation/Host.h"
+#include "foundation/LocalizationManager.h"
 #include "foundation/Localize.h"
 #include "foundation/TimeSync.h"
 #include "foundation/save/UserData.h"
@@ -30,6 +31,7 @@ protected:
     void SetUp() override { StartNewGame(); }
 
     static Hero& TheHero() { return *Hero::Instance(); }
+    static Controllers::SubBonus::SubBonusUi& Window() { return *SubBonusUiController::Instance(); }
     static void SetNow(DateTime now) {
         TimeSync::cheatTime = 0;
         TimeSync::cheatTime = static_cast<int>(std::ceil((now - TimeSync::UtcNow()).TotalSeconds()));
@@ -180,6 +182,23 @@ TEST_F(BonusTest, TheSalePacksComeOneAfterTheOtherOnceTheSpiritsAreKnown) {
     Tap("BonusPopUp.oKBtn");
     EXPECT_FALSE(IsShown("SubBonusUi.salePackTgl"));
     EXPECT_TRUE(At("SubBonusUi.vipTgl").Need<Toggle>().IsOn());
+}
+
+TEST_F(BonusTest, NoTextOfTheFiveTabsOverflowsInAnyLanguage) {
+    UserData::data().Save("Story/Spirit", true);
+    Tap(std::string(kShortcuts) + "Login Bonus");
+    Tap("LoginBonus.getBtn");
+    Tap("BonusPopUp.oKBtn");
+    for (const char* language : {"Traditional Chinese", "Japanese", "English", "Simplified Chinese"}) {
+        LocalizationManager::Instance()->SetLanguage(language);
+        for (const char* tab : {"vip", "login", "moneyTree", "firstPay", "salePack"}) {
+            Tap(std::string("SubBonusUi.") + tab + "Tgl");
+            EXPECT_THAT(Overflowing(), testing::IsEmpty()) << language << " " << tab;
+        }
+        Window().OpenBonusPopUpWnd(5, 100, 20'000, 40, 5, true);
+        EXPECT_THAT(Overflowing(), testing::IsEmpty()) << language;
+        Tap("BonusPopUp.oKBtn");
+    }
 }
 
 TEST_F(BonusTest, ARecordedPackIsNotGrantedAgain) {

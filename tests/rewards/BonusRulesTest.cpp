@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "rewards/bonus/BonusRules.h"
 
 namespace Vellmor::Testing {
@@ -13,6 +16,12 @@ TEST(BonusRulesTest, AGameDayBeginsAtSixInTheMorning) {
     EXPECT_TRUE(IsLaterGameDay(DateTime(2026, 1, 5, 6, 0), claim));
     EXPECT_FALSE(IsLaterGameDay(DateTime(2026, 1, 6, 5, 59), DateTime(2026, 1, 5, 6, 0)));
     EXPECT_TRUE(IsLaterGameDay(DateTime(2026, 1, 6, 6, 0), DateTime(2026, 1, 5, 23, 59)));
+}
+
+TEST(BonusRulesTest, SalePacksGoByGroupNameAndThenByNumber) {
+    std::vector<std::string_view> subkeys = {"B_1", "A_10", "A_2", "Journey_3"};
+    std::ranges::sort(subkeys, {}, SaleOrder);
+    EXPECT_EQ(subkeys, (std::vector<std::string_view>{"A_2", "A_10", "B_1", "Journey_3"}));
 }
 
 TEST(BonusRulesTest, AfterTheTableTheLastWeekRepeats) {

@@ -1,6 +1,7 @@
 #include "rewards/bonus/BonusRules.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "foundation/MathHelper.h"
 #include "platform/Numbers.h"
@@ -10,6 +11,16 @@ namespace Vellmor::BonusRules {
 DateTime GameDay(DateTime time) { return time.AddHours(-kDayStartHour).Date(); }
 
 bool IsLaterGameDay(DateTime later, DateTime earlier) { return GameDay(later) > GameDay(earlier); }
+
+std::pair<std::string_view, long long> SaleOrder(std::string_view subkey) {
+    const size_t split = subkey.find('_');
+    long long number = 0;
+    if (split != std::string_view::npos) {
+        const std::string_view digits = subkey.substr(split + 1);
+        std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    }
+    return {subkey.substr(0, split), number};
+}
 
 int LoginRowDay(int claimDay) {
     if (claimDay <= kLoginTableDays) return claimDay;

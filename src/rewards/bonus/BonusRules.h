@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <utility>
 
 #include "platform/DateTime.h"
 
@@ -16,6 +18,10 @@ constexpr int kLoginRepeatFrom = 22; // after the last row, the last week of the
 // The calendar date to which a time belongs when days begin at 06:00.
 DateTime GameDay(DateTime time);
 bool IsLaterGameDay(DateTime later, DateTime earlier);
+
+// The order of the sale packs: a subkey is a group name, "_" and a number; the groups go in text order, the numbers
+// within a group as numbers (2 before 10).
+std::pair<std::string_view, long long> SaleOrder(std::string_view subkey);
 
 // The login table's row for the n-th claim (1 for the first).
 int LoginRowDay(int claimDay);

@@ -1,7 +1,6 @@
 #include "rewards/bonus/SubBonus.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/Engine.h"
 #include "foundation/TimeSync.h"
@@ -15,20 +14,6 @@
 
 namespace Vellmor {
 namespace {
-
-using Spreadsheets::PayPackData;
-
-// A sale pack's subkey is a group name, "_" and a number: the groups go in text order, the numbers as numbers.
-std::pair<std::string_view, long long> SaleOrder(const PayPackData* row) {
-    const std::string_view subkey = row->subkey;
-    const size_t split = subkey.find('_');
-    long long number = 0;
-    if (split != std::string_view::npos) {
-        const std::string_view digits = subkey.substr(split + 1);
-        std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    }
-    return {subkey.substr(0, split), number};
-}
 
 bool IsCard(std::string_view key) { return key.starts_with("Vip/"); }
 
@@ -117,7 +102,7 @@ const std::vector<const SubBonus::Row*>& SubBonus::SalePackDatas() {
         for (const Row& row : GameManager::PayPackList()) {
             if (row.packtype == Spreadsheets::PackType::SalePack) state->salePacks.push_back(&row);
         }
-        std::ranges::stable_sort(state->salePacks, {}, SaleOrder);
+        std::ranges::stable_sort(state->salePacks, {}, [](const Row* row) { return BonusRules::SaleOrder(row->subkey); });
         state->salePacksOrdered = true;
     }
     return state->salePacks;

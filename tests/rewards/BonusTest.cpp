@@ -136,6 +136,19 @@ TEST_F(BonusTest, AFirstPurchaseThatIsPaidKeepsRecordAndGoodsThroughAKill) {
     EXPECT_FALSE(IsShown(std::string(kShortcuts) + "First Pay"));
 }
 
+TEST_F(BonusTest, AKillBeforeThePaymentLeavesNeitherRecordNorGoods) {
+    Tap(std::string(kShortcuts) + "First Pay");
+    Tap("FirstPay.payBtn");
+    Wait(0.3);
+    ASSERT_TRUE(IsShown("SandboxPaymentSheet"));
+    Kill();
+    Launch();
+    Continue();
+    EXPECT_FALSE(SubBonus::IsPaidFirstPay());
+    EXPECT_LT(TheHero().Gold, 5000);
+    EXPECT_TRUE(IsShown(std::string(kShortcuts) + "First Pay"));
+}
+
 TEST_F(BonusTest, ACancelledPurchaseGrantsNothingAndALateConfirmationPaysOnce) {
     Tap(std::string(kShortcuts) + "First Pay");
     const int gold = TheHero().Gold;

@@ -31,7 +31,8 @@ void BattlePageUiController::OnCreate() {
     });
     using Controllers::SubBonus::SubBonusUi;
     using Controllers::SubBonus::SubBonusUiController;
-    FirstPayBtn->onClick.Add(this, [] { SubBonusUiController::Instance()->OpenFirstPay(SubBonusUi::Entrance::MainMenu); });
+    FirstPayBtn->onClick.Add(this,
+                             [] { SubBonusUiController::Instance()->OpenFirstPay(SubBonusUi::Entrance::MainMenu); });
     LoginBonusBtn->onClick.Add(this, [] { SubBonusUiController::Instance()->OpenLogin(SubBonusUi::Entrance::Pack); });
     HideBossBtn();
     HideAutoBossBtn();

@@ -35,7 +35,8 @@ TEST(BonusRulesTest, OnlyTheWeekOfTheLastClaimAndAfterAFullWeekTheNextAreOpen) {
         int lastOpen; // every later day of the table is locked
     } cases[] = {{0, 7}, {3, 7}, {7, 14}, {8, 14}, {14, 21}, {27, 28}, {28, 35}};
     for (const auto& [claimed, lastOpen] : cases) {
-        for (int day = 1; day <= 35; ++day) EXPECT_EQ(IsLoginDayLocked(day, claimed), day > lastOpen) << claimed << " " << day;
+        for (int day = 1; day <= 35; ++day)
+            EXPECT_EQ(IsLoginDayLocked(day, claimed), day > lastOpen) << claimed << " " << day;
     }
 }
 
@@ -76,7 +77,8 @@ TEST(BonusRulesTest, TheTreeGrowsFromItsStartToItsMaximumBySecond) {
     EXPECT_EQ(figures.grow, 1);
     EXPECT_EQ(TreeFiguresFor(14'400).grow, 2);
     EXPECT_EQ(TreeFiguresFor(14'399).grow, 1);
-    const std::pair<int64_t, int32_t> cases[] = {{-5, 580}, {0, 580}, {1, 581}, {419, 999}, {420, 1000}, {INT64_MAX, 1000}};
+    const std::pair<int64_t, int32_t> cases[] = {{-5, 580},  {0, 580},    {1, 581},
+                                                 {419, 999}, {420, 1000}, {INT64_MAX, 1000}};
     for (const auto& [seconds, money] : cases) EXPECT_EQ(TreeMoney(figures, seconds), money) << seconds;
     EXPECT_EQ(TreeMoney(TreeFiguresFor(0), 100), 0);
 }

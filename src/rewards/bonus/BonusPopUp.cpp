@@ -14,8 +14,7 @@ constexpr Vec2 kManyAreasSize{700, 770};
 
 } // namespace
 
-void BonusPopUp::Init(int skpAmount, int soulAmount, int goldAmount, int crystalAmount, int leafAmount,
-                      bool isDouble) {
+void BonusPopUp::Init(int skpAmount, int soulAmount, int goldAmount, int crystalAmount, int leafAmount, bool isDouble) {
     oKBtn->onClick.Clear();
     oKBtn->onClick.Add(this, [this] { GetNode().Hide(); });
     titleText->SetText(Localize::Txt("BonusPopUp_Title"));

@@ -39,9 +39,7 @@ bool IsCardClaimOpen(DateTime lastClaim, DateTime now) {
 
 int CardDaysLeft(DateTime purchase, DateTime now) { return kCardTermDays - (now - purchase).Days(); }
 
-bool IsCardHeld(DateTime purchase, DateTime now) {
-    return now >= purchase && now < purchase.AddDays(kCardTermDays);
-}
+bool IsCardHeld(DateTime purchase, DateTime now) { return now >= purchase && now < purchase.AddDays(kCardTermDays); }
 
 TreeFigures TreeFiguresFor(int32_t base) {
     TreeFigures figures;

@@ -132,7 +132,8 @@ void MoneyTree::OnShow() {
     UpdateGMUI();
     ticking.Stop();
     UpdatePerSecond();
-    ticking = Every(1, [this] { UpdatePerSecond(); }, Clock::Real);
+    ticking = Every(
+        1, [this] { UpdatePerSecond(); }, Clock::Real);
 }
 
 void MoneyTree::OnHide() {

@@ -6,9 +6,9 @@
 #include "foundation/MathHelper.h"
 #include "foundation/boot/GameManager.h"
 #include "foundation/save/UserData.h"
+#include "foundation/tables/RewardTables.h"
 #include "platform/Format.h"
 #include "platform/Strings.h"
-#include "foundation/tables/RewardTables.h"
 #include "rewards/bonus/SubBonus.h"
 #include "rewards/bonus/SubBonusUi.h"
 #include "services/ServiceManager.h"
@@ -65,7 +65,8 @@ void FirstPay::OnCreate() {
 
 void FirstPay::Pay() {
     const PayPackData& data = *m_data;
-    StartPurchase(data, [&data] { PaySucceed(data); }, "FirstPay");
+    StartPurchase(
+        data, [&data] { PaySucceed(data); }, "FirstPay");
 }
 
 void FirstPay::PaySucceed(const PayPackData& data) {
@@ -136,7 +137,8 @@ void SalePack::OnShow() { UpdateData(); }
 void SalePack::Pay() {
     if (!m_data) return;
     const PayPackData& data = *m_data;
-    StartPurchase(data, [&data] { PaySucceed(data); }, "SalePack");
+    StartPurchase(
+        data, [&data] { PaySucceed(data); }, "SalePack");
 }
 
 void SalePack::PaySucceed(const PayPackData& data) {

@@ -102,7 +102,8 @@ const std::vector<const SubBonus::Row*>& SubBonus::SalePackDatas() {
         for (const Row& row : GameManager::PayPackList()) {
             if (row.packtype == Spreadsheets::PackType::SalePack) state->salePacks.push_back(&row);
         }
-        std::ranges::stable_sort(state->salePacks, {}, [](const Row* row) { return BonusRules::SaleOrder(row->subkey); });
+        std::ranges::stable_sort(state->salePacks, {},
+                                 [](const Row* row) { return BonusRules::SaleOrder(row->subkey); });
         state->salePacksOrdered = true;
     }
     return state->salePacks;

@@ -4,8 +4,8 @@
 #include "foundation/Localize.h"
 #include "foundation/TimeSync.h"
 #include "foundation/save/UserData.h"
-#include "rewards/bonus/BonusPopUp.h"
 #include "foundation/tables/RewardTables.h"
+#include "rewards/bonus/BonusPopUp.h"
 #include "rewards/bonus/SubBonus.h"
 
 namespace Vellmor::Controllers::SubBonus {
@@ -17,10 +17,14 @@ constexpr struct {
     const char *titleKey, *toggleKey;
 } kTabs[] = {
     {"vipTgl", "vipTglText", "vipTglView", "vipTglViewText", "vipPanel", "SubBonus_Vip_Title", "SubBonus_Vip_Toggle"},
-    {"loginTgl", "loginTglText", "loginTglView", "loginTglViewText", "loginPanel", "SubBonus_Login_Title", "SubBonus_Login_Toggle"},
-    {"moneyTreeTgl", "moneyTreeTglText", "moneyTreeTglView", "moneyTreeTglViewText", "moneyTreePanel", "SubBonus_MoneyTree_Title", "SubBonus_MoneyTree_Toggle"},
-    {"firstPayTgl", "firstPayTglText", "firstPayTglView", "firstPayTglViewText", "firstPayPanel", "SubBonus_FirstPay_Title", "SubBonus_FirstPay_Toggle"},
-    {"salePackTgl", "salePackTglText", "salePackTglView", "salePackTglViewText", "salePackPanel", "SubBonus_SalePack_Title", "SubBonus_SalePack_Toggle"}};
+    {"loginTgl", "loginTglText", "loginTglView", "loginTglViewText", "loginPanel", "SubBonus_Login_Title",
+     "SubBonus_Login_Toggle"},
+    {"moneyTreeTgl", "moneyTreeTglText", "moneyTreeTglView", "moneyTreeTglViewText", "moneyTreePanel",
+     "SubBonus_MoneyTree_Title", "SubBonus_MoneyTree_Toggle"},
+    {"firstPayTgl", "firstPayTglText", "firstPayTglView", "firstPayTglViewText", "firstPayPanel",
+     "SubBonus_FirstPay_Title", "SubBonus_FirstPay_Toggle"},
+    {"salePackTgl", "salePackTglText", "salePackTglView", "salePackTglViewText", "salePackPanel",
+     "SubBonus_SalePack_Title", "SubBonus_SalePack_Toggle"}};
 
 constexpr std::string_view kSpiritStoryKey = "Story/Spirit";
 

@@ -8,7 +8,7 @@
 namespace Vellmor {
 class BonusPopUp;
 class SubBonus;
-}
+} // namespace Vellmor
 
 namespace Vellmor::Controllers::SubBonus {
 

@@ -8,10 +8,10 @@
 #include "foundation/MathHelper.h"
 #include "foundation/TimeSync.h"
 #include "foundation/save/UserData.h"
+#include "foundation/tables/RewardTables.h"
 #include "platform/Format.h"
 #include "platform/Strings.h"
 #include "rewards/bonus/BonusRules.h"
-#include "foundation/tables/RewardTables.h"
 #include "rewards/bonus/SubBonus.h"
 #include "rewards/bonus/SubBonusUi.h"
 #include "services/ServiceManager.h"
@@ -36,12 +36,12 @@ constexpr struct {
     const char *titleTxt, *goldTxt, *soulTxt, *crystalTxt, *leaveTxt, *skp, *exp, *gold, *tree;
     const char *descTxt, *activeText, *gotText, *buffDesc, *gotMark, *payBtn, *adBtn, *getBtn;
     const char *lastGetKey, *payPosition, *adDetail, *titleKey;
-} kSides[] = {{"lTitleTxt", "lGoldTxt", "lSoulTxt", "lCrystalTxt", "lLeaveTxt", "lSkp", "lExp", "lGold", "lTree",
-               "lDescTxt", "lActiveText", "lGotText", "lBuffDesc", "lGotMark", "lPayBtn", "lAdBtn", "lGetBtn", "lGet",
-               "VIP_L", "L", "Vip_Left_Title"},
-              {"rTitleTxt", "rGoldTxt", "rSoulTxt", "rCrystalTxt", "rLeaveTxt", "rSkp", "rExp", "rGold", "rTree",
-               "rDescTxt", "rActiveText", "rGotText", "rBuffDesc", "rGotMark", "rPayBtn", "rAdBtn", "rGetBtn", "rGet",
-               "VIP_R", "R", "Vip_Right_Title"}};
+} kSides[] = {{"lTitleTxt", "lGoldTxt", "lSoulTxt", "lCrystalTxt", "lLeaveTxt", "lSkp",      "lExp",
+               "lGold",     "lTree",    "lDescTxt", "lActiveText", "lGotText",  "lBuffDesc", "lGotMark",
+               "lPayBtn",   "lAdBtn",   "lGetBtn",  "lGet",        "VIP_L",     "L",         "Vip_Left_Title"},
+              {"rTitleTxt", "rGoldTxt", "rSoulTxt", "rCrystalTxt", "rLeaveTxt", "rSkp",      "rExp",
+               "rGold",     "rTree",    "rDescTxt", "rActiveText", "rGotText",  "rBuffDesc", "rGotMark",
+               "rPayBtn",   "rAdBtn",   "rGetBtn",  "rGet",        "VIP_R",     "R",         "Vip_Right_Title"}};
 
 const auto& Names(bool isL) { return kSides[isL ? 0 : 1]; }
 
@@ -203,8 +203,7 @@ void Vip::Refresh(bool isL) {
         side.getBtn->GetNode().Hide();
         side.gotMark->Hide();
         side.activeText->SetText("");
-        side.descTxt->SetText(
-            Replace(Localize::Txt("Vip_SoltsDesc_Defalt"), "{1}", ToText(BonusRules::kCardTermDays)));
+        side.descTxt->SetText(Replace(Localize::Txt("Vip_SoltsDesc_Defalt"), "{1}", ToText(BonusRules::kCardTermDays)));
         side.payBtn->onClick.Clear();
         side.payBtn->onClick.Add(this, [this, isL] { Pay(isL); });
         return;

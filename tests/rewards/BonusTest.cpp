@@ -166,6 +166,8 @@ TEST_F(BonusTest, ACancelledPurchaseGrantsNothingAndALateConfirmationPaysOnce) {
     Wait(5.2);
     EXPECT_EQ(TextOf("CommonConfirmWindow.descText"), Localize::Txt("Pay_TimedOut"));
     ASSERT_EQ(asked.size(), 1);
+    Tap("CommonConfirmWindow.cancelButton");
+    Tap("SubBonusUi.closeBtn");
     const int waited = TheHero().Gold; // the battle went on
     asked[0].pay();
     asked[0].pay();
@@ -173,6 +175,7 @@ TEST_F(BonusTest, ACancelledPurchaseGrantsNothingAndALateConfirmationPaysOnce) {
     EXPECT_GE(TheHero().Gold, waited + 5000);
     EXPECT_LT(TheHero().Gold, waited + 10'000);
     EXPECT_TRUE(SubBonus::IsPaidFirstPay());
+    EXPECT_TRUE(IsShown("BonusPopUp")) << "the window comes back to show what the late payment gave";
 }
 
 TEST_F(BonusTest, TheSalePacksComeOneAfterTheOtherOnceTheSpiritsAreKnown) {

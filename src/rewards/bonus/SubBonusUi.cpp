@@ -69,6 +69,8 @@ void SubBonusUi::UpdateUi() {
 }
 
 void SubBonusUi::OpenBonusPopUpWnd(int skp, int soul, int gold, int crystal, int leaf, bool isDouble) {
+    // A payment may be confirmed after the player has closed the window; what it gave is shown all the same.
+    GetNode().Show();
     bonusPopUpWnd->Show();
     bonusPopUpWnd->Need<BonusPopUp>().Init(skp, soul, gold, crystal, leaf, isDouble);
 }

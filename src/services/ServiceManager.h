@@ -6,6 +6,7 @@
 namespace Vellmor::Managers {
 
 class AdsManager;
+class LoginBonusManager;
 class NotificationManager;
 class PayManager;
 
@@ -18,6 +19,9 @@ public:
         return Published(&ServiceManager::notificationManager);
     }
     static Ref<Managers::PayManager> PayManager() { return Published(&ServiceManager::payManager); }
+    static Ref<Managers::LoginBonusManager> LoginBonusManager() {
+        return Published(&ServiceManager::loginBonusManager);
+    }
 
     void Wire(Fields& fields) override;
 
@@ -35,6 +39,7 @@ private:
     Ref<Managers::AdsManager> adsManager;
     Ref<Managers::NotificationManager> notificationManager;
     Ref<Managers::PayManager> payManager;
+    Ref<Managers::LoginBonusManager> loginBonusManager;
 };
 
 } // namespace Vellmor::Managers

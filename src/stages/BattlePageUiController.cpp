@@ -3,6 +3,7 @@
 #include "foundation/AudioManager.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/Localize.h"
+#include "rewards/bonus/SubBonusUi.h"
 #include "stages/LoopStage.h"
 #include "stages/StageManager.h"
 
@@ -12,6 +13,7 @@ using Modules::Map::LoopStage;
 
 void BattlePageUiController::Wire(Fields& fields) {
     fields("bossBtn", bossBtn)("autoBossBtn", autoBossBtn)("bossTxt", bossTxt)("infoArea", infoArea);
+    fields("FirstPayBtn", FirstPayBtn)("LoginBonusBtn", LoginBonusBtn);
 }
 
 void BattlePageUiController::OnCreate() {
@@ -27,6 +29,11 @@ void BattlePageUiController::OnCreate() {
     LocalizationManager::OnLanguageChange.Add(this, [this] {
         if (announced) Announce(announced);
     });
+    using Controllers::SubBonus::SubBonusUi;
+    using Controllers::SubBonus::SubBonusUiController;
+    FirstPayBtn->onClick.Add(this,
+                             [] { SubBonusUiController::Instance()->OpenFirstPay(SubBonusUi::Entrance::MainMenu); });
+    LoginBonusBtn->onClick.Add(this, [] { SubBonusUiController::Instance()->OpenLogin(SubBonusUi::Entrance::Pack); });
     HideBossBtn();
     HideAutoBossBtn();
 }

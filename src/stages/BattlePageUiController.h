@@ -5,7 +5,7 @@
 namespace Vellmor::Controllers {
 
 // The battle page's controls for the boss: the button that asks for it, the notice while it comes and fights, and the
-// switch that asks by itself in a cleared stage.
+// switch that asks by itself in a cleared stage. Two shortcuts lead into the bonus window.
 class BattlePageUiController : public Component {
 public:
     void Wire(Fields& fields) override;
@@ -26,6 +26,8 @@ private:
     Ref<Toggle> autoBossBtn;
     Ref<Text> bossTxt;
     Ref<Node> infoArea;
+    Ref<Button> FirstPayBtn;
+    Ref<Button> LoginBonusBtn;
     const char* announced = nullptr;
 };
 

@@ -33,6 +33,15 @@ TEST_F(TableChecks, FindBrokenReferences) {
                             HasSubstr("\"Atk-B\""), HasSubstr("column status2"), HasSubstr("nextStory")));
 }
 
+TEST_F(TableChecks, FindPacksThatTheBonusWindowCannotSell) {
+    content.AddRow("PayPack", {{"packtype", "Vip"}, {"subkey", "Moon"}, {"price", "3"}});
+    content.AddRow("PayPack", {{"packtype", "SalePack"}, {"subkey", "Journey_x"}, {"price", "0"}});
+    content.AddRow("PayPack", {{"packtype", "SalePack"}, {"subkey", "Journey_2"}, {"price", "5"}});
+    Check::CheckReferences(*Load(), problems);
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("row 2, column packtype: there are two monthly cards"),
+                                      HasSubstr("row 3, column subkey"), HasSubstr("row 3, column price")));
+}
+
 TEST_F(TableChecks, FindUnfinishedTranslations) {
     content.AddRow("Diary", {{"id", "1"}, {"sc", "{0}{1}"}, {"tc", "{1} {0}"}, {"jp", ""}, {"en", "{0} of {2}"}});
     Check::CheckLanguages(*Load(), problems);

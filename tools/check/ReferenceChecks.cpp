@@ -181,6 +181,21 @@ public:
             cells.Require(config.loginBonus.dataArray.size() >= kLoginDays, "day", "days are missing");
     }
 
+    void Check(const PayPackData& row, const Cells& cells) const {
+        if (row.packtype == PackType::SalePack) {
+            const size_t split = row.subkey.find('_');
+            const bool numbered = split != std::string::npos && ParseInt(row.subkey.substr(split + 1)).has_value();
+            cells.Require(numbered, "subkey", "a sale pack is named by a group, \"_\" and a number");
+        }
+        cells.Require(row.price > 0, "price", "a pack has a price");
+        if (cells.index != 0) return;
+        const auto count = [&](PackType type) {
+            return std::ranges::count(config.payPack.dataArray, type, &PayPackData::packtype);
+        };
+        cells.Require(count(PackType::Vip) == 2, "packtype", "there are two monthly cards, the left and the right");
+        cells.Require(count(PackType::FirstPay) <= 1, "packtype", "there is one first-purchase pack at most");
+    }
+
     void Check(const StoryData& row, const Cells& cells) const {
         if (row.trigger <= Trigger::StageClear) cells.In(stages, "triggerValue", row.triggerValue);
         if (row.nextStory != "a") cells.In(stories, "nextStory", row.nextStory);

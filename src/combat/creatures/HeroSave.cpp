@@ -5,6 +5,7 @@
 #include "foundation/boot/GameManager.h"
 #include "foundation/save/UserData.h"
 #include "platform/Format.h"
+#include "rewards/bonus/SubBonus.h"
 
 namespace Vellmor::Core::Creatures {
 
@@ -23,7 +24,7 @@ void Hero::Initialize() {
 
 void Hero::Born() {
     Level = std::max(1, Trunc(GetTalentValue("tl-defalt-lv") * static_cast<float>(Level) / 100));
-    Skp = Level - 1;
+    Skp = SaturatingAdd(Level, SubBonus::StaySkp()) - 1; // paid packs keep their skill points through rebirth
     Exp = 0;
     isAutoSkillMee1 = isAutoSkillMee2 = isAutoSkillBall1 = isAutoSkillBall2 = true;
     _masteredSkills.Clear();

@@ -6,6 +6,7 @@
 #include "foundation/screens/Modal.h"
 #include "foundation/screens/bars/BottomBar.h"
 #include "platform/Format.h"
+#include "rewards/bonus/SubBonus.h"
 #include "rewards/story/StoryPanelUiController.h"
 #include "stages/LoopStage.h"
 
@@ -47,6 +48,7 @@ void UiManager::OnFirstFrame() {
     LoopStage::OnStageRestart.Add(this, hideNotice);
     LoopStage::OnStageLoaded.Add(this, hideNotice);
     BottomBar::OnMenuQuit.Add(this, hideNotice);
+    if (firstPayBtnGo && SubBonus::IsPaidFirstPay()) firstPayBtnGo->Hide();
 }
 
 const UiManager::Page& UiManager::PageEntry(Panel panel) {

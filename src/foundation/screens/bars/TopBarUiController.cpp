@@ -7,6 +7,7 @@
 #include "platform/Format.h"
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
+#include "rewards/bonus/SubBonusUi.h"
 
 namespace Vellmor::Controllers::UI {
 namespace {
@@ -50,6 +51,12 @@ void TopBarUiController::OnCreate() {
     for (size_t i = 0; i < currencies.size(); ++i) {
         currencies[i].block->onClick.Add(this, [this, i] { ShowHint(static_cast<ResourceType>(i)); });
     }
+    using Controllers::SubBonus::SubBonusUi;
+    moneyTreeButton->onClick.Add(this, [] {
+        if (const auto window = Controllers::SubBonus::SubBonusUiController::Instance()) {
+            window->OpenMoneyTree(SubBonusUi::Entrance::Popup);
+        }
+    });
 }
 
 // A hidden hint gets its text when it is next shown.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace Vellmor {
+
+// The pop-up that lists what a grant of the bonus window gave. It shows what its caller passes; the caller grants.
+class BonusPopUp : public Component {
+public:
+    // `isDouble` doubles every amount but the skill points, for a claim doubled by a video.
+    void Init(int skp, int soul, int gold, int crystal, int leaf, bool isDouble);
+
+    void Wire(Fields& fields) override;
+
+private:
+    struct Area {
+        Ref<Node> area;
+        Ref<Text> name;
+        Ref<Text> value;
+    };
+
+    Ref<Text> titleText;
+    Area skp, soul, gold, crystal, leaf;
+    Ref<Text> skpDesc;
+    Ref<Node> panel; // sized to what it shows
+    Ref<Button> oKBtn;
+};
+
+} // namespace Vellmor

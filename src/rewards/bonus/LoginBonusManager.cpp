@@ -1,0 +1,68 @@
+#include "rewards/bonus/LoginBonusManager.h"
+
+#include "combat/creatures/Hero.h"
+#include "engine/Engine.h"
+#include "foundation/TimeSync.h"
+#include "foundation/boot/GameManager.h"
+#include "foundation/save/UserData.h"
+#include "rewards/bonus/BonusRules.h"
+#include "rewards/bonus/SubBonusUi.h"
+
+namespace Vellmor::Managers {
+namespace {
+
+constexpr const char* kReason = "登录奖励";
+
+} // namespace
+
+bool LoginBonusManager::IsCanGetBonus() const {
+    return _lastTimeGotBonus == DateTime::MinValue() ||
+           BonusRules::IsLaterGameDay(TimeSync::UtcNow(), _lastTimeGotBonus);
+}
+
+void LoginBonusManager::GetBonus(bool isAdsFinish) {
+    if (!IsCanGetBonus()) {
+        Log::Warning("无法获得登录奖励");
+        return;
+    }
+    const auto& row = GameManager::LoginBonusDataDict()[BonusRules::LoginRowDay(_lastDayGotBonus + 1)];
+    const int amount = isAdsFinish ? SaturatingMultiply(row.amount, 2) : row.amount;
+    const auto hero = Core::Creatures::Hero::Instance();
+    const auto window = Controllers::SubBonus::SubBonusUiController::Instance();
+    const auto show = [&](int soul, int gold, int crystal) {
+        if (window) window->OpenBonusPopUpWnd(0, soul, gold, crystal, 0, false);
+    };
+    if (row.res == "gold") {
+        hero->AddGold(amount);
+        show(0, amount, 0);
+    } else if (row.res == "crystal") {
+        hero->AddCrystal(amount, kReason);
+        show(0, 0, amount);
+    } else if (row.res == "soul") {
+        hero->AddSoul(amount, kReason);
+        show(amount, 0, 0);
+    } else {
+        Log::Error("没有该类型的资源:" + row.res);
+    }
+    _lastTimeGotBonus = TimeSync::UtcNow();
+    _lastDayGotBonus = SaturatingAdd(_lastDayGotBonus, 1);
+    UserData::data().Save(LastTimeGotBonusSaveKey, _lastTimeGotBonus);
+    UserData::data().Save(LastDayGotBonusSaveKey, _lastDayGotBonus);
+}
+
+void LoginBonusManager::OnCreate() {
+    Init();
+    Load();
+}
+
+void LoginBonusManager::Init() {
+    _lastDayGotBonus = 0;
+    _lastTimeGotBonus = DateTime::MinValue();
+}
+
+void LoginBonusManager::Load() {
+    UserData::data().LoadInto(LastTimeGotBonusSaveKey, _lastTimeGotBonus);
+    UserData::data().LoadInto(LastDayGotBonusSaveKey, _lastDayGotBonus);
+}
+
+} // namespace Vellmor::Managers

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Component.h"
+#include "platform/DateTime.h"
+
+namespace Vellmor::Managers {
+
+// The daily login reward: one claim a game day, following the 28 rows of its table, and after them the last week
+// over and over. It lives on the service hub.
+class LoginBonusManager : public Component {
+public:
+    static constexpr std::string_view LastTimeGotBonusSaveKey = "LastTimeGotBonus";
+    static constexpr std::string_view LastDayGotBonusSaveKey = "LastDayGotBonus";
+    static constexpr int UpdateTimeHours = 6;
+
+    bool IsCanGetBonus() const;
+    int WhichDayGot() const { return _lastDayGotBonus; }
+    // A video doubles the claim. Does nothing while no claim is open.
+    void GetBonus(bool isAdsFinish);
+
+private:
+    void OnCreate() override;
+    void Init();
+    void Load();
+
+    int _lastDayGotBonus = 0; // days claimed so far
+    DateTime _lastTimeGotBonus;
+};
+
+} // namespace Vellmor::Managers

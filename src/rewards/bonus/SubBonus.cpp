@@ -1,0 +1,132 @@
+#include "rewards/bonus/SubBonus.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "foundation/TimeSync.h"
+#include "foundation/boot/GameManager.h"
+#include "foundation/save/UserData.h"
+#include "foundation/tables/RewardTables.h"
+#include "platform/Format.h"
+#include "rewards/bonus/BonusRules.h"
+#include "rewards/bonus/SubBonusUi.h"
+#include "services/analytics/AnalyticsManager.h"
+
+namespace Vellmor {
+namespace {
+
+bool IsCard(std::string_view key) { return key.starts_with("Vip/"); }
+
+} // namespace
+
+bool SubBonus::IsPaid(std::string_view key) {
+    const DateTime* paid = state->m_paidDic.Find(key);
+    if (!paid) return false;
+    // Until the clock is set, a card counts as held: its end cannot be told yet.
+    return !IsCard(key) || !TimeSync::Synced() || BonusRules::IsCardHeld(*paid, TimeSync::UtcNow());
+}
+
+DateTime SubBonus::PaidTime(std::string_view key) { return state->m_paidDic.Get(key, DateTime::MinValue()); }
+
+bool SubBonus::IsPaidFirstPay() {
+    const Row* row = FirstPayData();
+    return row && IsPaid(row->Key());
+}
+
+int SubBonus::Sum(int Row::*column) {
+    int sum = 0;
+    for (const Row& row : GameManager::PayPackList()) {
+        if (IsPaid(row.Key())) sum = SaturatingAdd(sum, row.*column);
+    }
+    return sum;
+}
+
+int SubBonus::StaySkp() { return Sum(&Row::stayskill); }
+int SubBonus::OfflineExp() { return Sum(&Row::offlineexp); }
+int SubBonus::OfflineGold() { return Sum(&Row::offlinegold); }
+int SubBonus::AdGold() { return Sum(&Row::adgold); }
+
+void SubBonus::SetVip(bool isL, bool isActive) {
+    bool& flag = isL ? state->isVipL : state->isVipR;
+    if (flag == isActive) return;
+    flag = isActive;
+    UserData::data().Save(isL ? IsVipLSaveKey : IsVipRSaveKey, isActive);
+    AnalyticsVip();
+}
+
+void SubBonus::AnalyticsVip() {
+    std::string text;
+    if (state->isVipL) text = "VIP_L";
+    if (state->isVipR) text += text.empty() ? "VIP_R" : ",VIP_R";
+    Managers::AnalyticsManager::SetUserData({{Managers::AnalyticsManager::UserProperty::MonthPay, text}});
+}
+
+void SubBonus::CheckVipTerms() {
+    if (!TimeSync::Synced()) return;
+    const auto cards = VipData();
+    for (size_t side = 0; side < cards.size(); ++side) {
+        const bool isL = side == 0;
+        if (cards[side] && (isL ? state->isVipL : state->isVipR) && !IsPaid(cards[side]->Key())) SetVip(isL, false);
+    }
+}
+
+void SubBonus::Init() {
+    const SaveFile& save = UserData::data();
+    state->m_paidDic = save.Load(PaidInfoSaveKey, OrderedMap<std::string, DateTime>());
+    state->isVipL = save.Load(IsVipLSaveKey, false);
+    state->isVipR = save.Load(IsVipRSaveKey, false);
+    CheckVipTerms();
+}
+
+bool SubBonus::PayPack(const std::string& key, const std::function<void()>& grant) {
+    if (IsPaid(key)) {
+        Log::Warning(Format("[SubBonus](PayPack) {0} is held already; nothing is granted again", key));
+        return false;
+    }
+    state->m_paidDic.Set(key, TimeSync::UtcNow());
+    UserData::data().Save(PaidInfoSaveKey, state->m_paidDic);
+    // Whatever the grant shows, the record and the goods go to the disk together.
+    if (grant) Guarded(grant);
+    UserData::Save("Paid");
+    return true;
+}
+
+const SubBonus::Row* SubBonus::FirstPayData() {
+    const auto& rows = GameManager::PayPackList();
+    const auto found = std::ranges::find(rows, Spreadsheets::PackType::FirstPay, &Row::packtype);
+    return found == rows.end() ? nullptr : &*found;
+}
+
+const std::vector<const SubBonus::Row*>& SubBonus::SalePackDatas() {
+    if (!state->salePacksOrdered) {
+        for (const Row& row : GameManager::PayPackList()) {
+            if (row.packtype == Spreadsheets::PackType::SalePack) state->salePacks.push_back(&row);
+        }
+        std::ranges::stable_sort(state->salePacks, {},
+                                 [](const Row* row) { return BonusRules::SaleOrder(row->subkey); });
+        state->salePacksOrdered = true;
+    }
+    return state->salePacks;
+}
+
+const SubBonus::Row* SubBonus::curSalePackData() {
+    for (const Row* row : SalePackDatas()) {
+        if (!IsPaid(row->Key())) return row;
+    }
+    return nullptr;
+}
+
+std::array<const SubBonus::Row*, 2> SubBonus::VipData() {
+    std::array<const Row*, 2> cards{};
+    size_t next = 0;
+    for (const Row& row : GameManager::PayPackList()) {
+        if (row.packtype == Spreadsheets::PackType::Vip && next < cards.size()) cards[next++] = &row;
+    }
+    return cards;
+}
+
+void SubBonus::OnCreate() { m_ui = GetNode().Get<Controllers::SubBonus::SubBonusUi>(); }
+
+void SubBonus::OnShow() { m_ui->AdjustTabs(); }
+
+} // namespace Vellmor

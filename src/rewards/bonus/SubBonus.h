@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/RunStatic.h"
+#include "engine/scene/Component.h"
+#include "platform/DateTime.h"
+#include "platform/Ordered.h"
+
+namespace Vellmor {
+
+namespace Spreadsheets {
+struct PayPackData;
+}
+namespace Controllers::SubBonus {
+class SubBonusUi;
+}
+
+// The paid goods: which packs were bought and when, and the lasting bonuses that they give. It sits on the bonus
+// window beside `SubBonusUi`. A monthly card is held for 30 days from its purchase and may then be bought again; the
+// first-purchase pack and each sale pack are bought once.
+class SubBonus : public Component {
+public:
+    using Row = Spreadsheets::PayPackData;
+
+    static constexpr std::string_view PaidInfoSaveKey = "PaidDic";
+    static constexpr std::string_view IsVipLSaveKey = "IsVipL";
+    static constexpr std::string_view IsVipRSaveKey = "IsVipR";
+
+    // Bought, and for a monthly card still in its term.
+    static bool IsPaid(std::string_view key);
+    // The last purchase; the minimum date-time for a pack never bought.
+    static DateTime PaidTime(std::string_view key);
+    static bool IsPaidFirstPay();
+
+    // Sums over the packs held now. The offline bonus multiplies its experience by (1 + OfflineExp / 100), and its
+    // gold alike.
+    static int StaySkp();
+    static int OfflineExp();
+    static int OfflineGold();
+    static int AdGold();
+
+    static bool IsVipL() { return state->isVipL; }
+    static bool IsVipR() { return state->isVipR; }
+    static void SetVip(bool isL, bool isActive);
+    static void AnalyticsVip();
+    // Clears the flag of a card whose term has ended.
+    static void CheckVipTerms();
+
+    // Reads the record from the save. Before this the record is empty.
+    void Init();
+
+    // Records a purchase, runs `grant`, and writes record and goods to the disk in one save. False, with nothing
+    // granted, for a pack that is held already: a payment reported twice pays once.
+    static bool PayPack(const std::string& key, const std::function<void()>& grant = {});
+
+    // The first-purchase row, the sale packs in the order in which they are offered, and the two cards (left, right).
+    static const Row* FirstPayData();
+    static const std::vector<const Row*>& SalePackDatas();
+    // The first sale pack not yet bought; none when all are.
+    static const Row* curSalePackData();
+    static std::array<const Row*, 2> VipData();
+
+private:
+    struct State {
+        OrderedMap<std::string, DateTime> m_paidDic;
+        bool isVipL = false;
+        bool isVipR = false;
+        std::vector<const Row*> salePacks; // ordered once
+        bool salePacksOrdered = false;
+    };
+    static int Sum(int Row::*column);
+
+    void OnCreate() override;
+    void OnShow() override;
+
+    inline static RunStatic<State> state;
+    Ref<Controllers::SubBonus::SubBonusUi> m_ui;
+};
+
+} // namespace Vellmor

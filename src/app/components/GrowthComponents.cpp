@@ -1,7 +1,17 @@
 #include "app/components/Components.h"
+#include "growth/skill/LineManager.h"
+#include "growth/skill/SkillIcon.h"
+#include "growth/skill/SkillInfo.h"
+#include "growth/skill/SkillManager.h"
+#include "growth/skill/SkillTreeScale.h"
+#include "growth/status/StatusManager.h"
 
 namespace Vellmor {
 
-void AddGrowthComponents(ComponentRegistry&) {}
+void AddGrowthComponents(ComponentRegistry& registry) {
+    using namespace Modules::Skill;
+    registry.Add<SkillManager, SkillTreeScale, SkillTreeScaleButton, UI::SkillButton>();
+    registry.Add<UI::SkillIcon, UI::SkillInfo, UI::Line, Core::LineManager, Modules::Status::StatusManager>();
+}
 
 } // namespace Vellmor

@@ -1,6 +1,7 @@
 #include "services/ServiceManager.h"
 
 #include "engine/scene/Fields.h"
+#include "growth/plans/BuildPlanManager.h"
 #include "services/NotificationManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/pay/PayManager.h"
@@ -11,6 +12,7 @@ void ServiceManager::Wire(Fields& fields) {
     fields("adsManager", adsManager);
     fields("notificationManager", notificationManager);
     fields("payManager", payManager);
+    fields("buildPlanManager", buildPlanManager);
 }
 
 void ServiceManager::OnCreate() {

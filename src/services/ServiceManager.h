@@ -6,6 +6,7 @@
 namespace Vellmor::Managers {
 
 class AdsManager;
+class BuildPlanManager;
 class NotificationManager;
 class PayManager;
 
@@ -18,6 +19,7 @@ public:
         return Published(&ServiceManager::notificationManager);
     }
     static Ref<Managers::PayManager> PayManager() { return Published(&ServiceManager::payManager); }
+    static Ref<Managers::BuildPlanManager> BuildPlanManager() { return Published(&ServiceManager::buildPlanManager); }
 
     void Wire(Fields& fields) override;
 
@@ -35,6 +37,7 @@ private:
     Ref<Managers::AdsManager> adsManager;
     Ref<Managers::NotificationManager> notificationManager;
     Ref<Managers::PayManager> payManager;
+    Ref<Managers::BuildPlanManager> buildPlanManager;
 };
 
 } // namespace Vellmor::Managers

@@ -1,4 +1,8 @@
 #include "app/components/Components.h"
+#include "growth/plans/BuildPlanIcon.h"
+#include "growth/plans/BuildPlanManager.h"
+#include "growth/plans/BuildPlanTreeController.h"
+#include "growth/plans/MainPanelController.h"
 #include "growth/skill/LineManager.h"
 #include "growth/skill/SkillIcon.h"
 #include "growth/skill/SkillInfo.h"
@@ -12,6 +16,8 @@ void AddGrowthComponents(ComponentRegistry& registry) {
     using namespace Modules::Skill;
     registry.Add<SkillManager, SkillTreeScale, SkillTreeScaleButton, UI::SkillButton>();
     registry.Add<UI::SkillIcon, UI::SkillInfo, UI::Line, Core::LineManager, Modules::Status::StatusManager>();
+    registry.Add<Managers::BuildPlanManager, Controllers::AutoSkillBuild::MainPanelController, BuildPlanTreeController>();
+    registry.Add<UI::BuildPlanIcon, UI::BuildPlanInfo, Core::BuildPlanLineManager>();
 }
 
 } // namespace Vellmor

@@ -63,7 +63,7 @@ void SkillIcon::BattleSkillInitializer(const SkillBattleData& row, const std::ve
     Desc = row.Desc();
     link = row.link;
     _size = row.iconSizeType;
-    _coordinate = {row.coordinate.size() > 0 ? row.coordinate[0] : 0, row.coordinate.size() > 1 ? row.coordinate[1] : 0};
+    _coordinate = Coordinate(row.coordinate);
     preSkill = row.preSkill;
     power = row.power;
     InitialSize();
@@ -86,7 +86,7 @@ void SkillIcon::TalentSkillInitializer(const SkillTalentData& row, const std::ve
                    ToText(hero->GetTalentValue(key, 1, true)));
     link = row.link;
     _size = row.iconSizeType;
-    _coordinate = {row.coordinate.size() > 0 ? row.coordinate[0] : 0, row.coordinate.size() > 1 ? row.coordinate[1] : 0};
+    _coordinate = Coordinate(row.coordinate);
     preSkill = row.preTalent;
     preSkillLv = row.preTalentLv;
     defaultLv = row.defaultLv;
@@ -136,25 +136,30 @@ void SkillIcon::InitialSprite(const std::string& fileName, const std::string& pa
     iconImage->sprite = Sprite::Load(path + "/" + fileName);
 }
 
+Node& SkillIcon::DrawLine(Node& node, Node& content, SkillType type, std::array<int, 2> from, std::array<int, 2> to,
+                         const std::string& fromKey, const std::string& toKey) {
+    const float screenHeight = GameManager::ScreenSize->y;
+    Node& line = Node::Create("link_" + toKey, &content);
+    RectPlacement place = node.Placement();
+    place.pivot = {0, 0.5f};
+    const auto dx = static_cast<float>(to[0] - from[0]), dy = static_cast<float>(to[1] - from[1]);
+    place.sizeDelta = {LineLength(type, std::hypot(dx, dy), screenHeight), screenHeight * 0.01f};
+    line.SetPlacement(place);
+    line.SetRotation(std::atan2(dy, dx) * 180 / std::numbers::pi_v<float>);
+    Image& image = line.Add<Image>();
+    image.blocksTaps = false;
+    image.color = Core::LineManager::kNew;
+    Line& ends = line.Add<Line>();
+    ends.skill1 = fromKey;
+    ends.skill2 = toKey;
+    line.SetAsFirstSibling();
+    return line;
+}
+
 template <class Row>
 void SkillIcon::InitialLink(const std::vector<const Row*>& linkTarget) {
-    const float screenHeight = GameManager::ScreenSize->y;
     for (const Row* row : linkTarget) {
-        Node& line = Node::Create("link_" + row->key, &*content);
-        RectPlacement place = GetNode().Placement();
-        place.pivot = {0, 0.5f};
-        const float dx = static_cast<float>(row->coordinate.at(0) - _coordinate[0]);
-        const float dy = static_cast<float>(row->coordinate.at(1) - _coordinate[1]);
-        place.sizeDelta = {LineLength(type, std::hypot(dx, dy), screenHeight), screenHeight * 0.01f};
-        line.SetPlacement(place);
-        line.SetRotation(std::atan2(dy, dx) * 180 / std::numbers::pi_v<float>);
-        Image& image = line.Add<Image>();
-        image.blocksTaps = false;
-        image.color = Core::LineManager::kNew;
-        Line& ends = line.Add<Line>();
-        ends.skill1 = key;
-        ends.skill2 = row->key;
-        line.SetAsFirstSibling();
+        Node& line = DrawLine(GetNode(), *content, type, _coordinate, Coordinate(row->coordinate), key, row->key);
         if (type == SkillType::Battle) _lines.emplace_back(line);
     }
 }

@@ -24,6 +24,12 @@ public:
     static Vec2 GetPosition(SkillType type, std::array<int, 2> coordinate);
     // The length of a line of `cells`, on a screen `screenHeight` pixels high.
     static float LineLength(SkillType type, float cells, float screenHeight);
+    // One link line from a node to a linked row, beneath every node of the content.
+    static Node& DrawLine(Node& node, Node& content, SkillType type, std::array<int, 2> from, std::array<int, 2> to,
+                          const std::string& fromKey, const std::string& toKey);
+    static std::array<int, 2> Coordinate(const std::vector<int>& cell) {
+        return {cell.size() > 0 ? cell[0] : 0, cell.size() > 1 ? cell[1] : 0};
+    }
     // A point of the screen lies no further than `margin` (a share of the screen) outside it.
     static bool InView(Vec2 point, float margin) {
         const float x = point.x / kScreenSize.x, y = point.y / kScreenSize.y;

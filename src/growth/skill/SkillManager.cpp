@@ -5,6 +5,7 @@
 #include "foundation/Localize.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/boot/GameManager.h"
+#include "growth/plans/MainPanelController.h"
 #include "growth/skill/LineManager.h"
 #include "growth/skill/SkillIcon.h"
 #include "growth/skill/SkillInfo.h"
@@ -58,6 +59,7 @@ void SkillManager::OnShow() {
 }
 
 void SkillManager::OnFirstFrame() {
+    Controllers::AutoSkillBuild::MainPanelController::onClose.Add(this, &SkillManager::CloseBuildPlan);
     Build();
     OnShow();
 }
@@ -88,6 +90,7 @@ void SkillManager::Build() {
 }
 
 void SkillManager::OnToggle(bool isOn) {
+    if (!isOn && buildPlanGo && buildPlanGo->IsShown()) CloseBuildPlan(); // plans are for battle skills
     Node& shown = isOn ? *battleSkillContent : *talentSkillContent;
     scrollView->SetContent(shown);
     battleSkillContent->SetShown(isOn);
@@ -98,7 +101,7 @@ void SkillManager::OnToggle(bool isOn) {
     tab = isOn ? ActiveTab::Battle : ActiveTab::Talent;
     skillInfo->Rewind();
     // Each tree opens on its first node.
-    if (Node* home = shown.Find(isOn ? "mee1" : "tl-level")) scrollView->Reveal(*home);
+    if (Node* home = shown.Find(isOn ? "mee1" : "tl-level")) Centre(*scrollView, *home);
 }
 
 void SkillManager::OpenBuildPlan() {
@@ -146,6 +149,14 @@ void SkillManager::Cull() {
         if (!node) continue;
         node->SetShown(SkillIcon::InView(node->Position(), viewportOffset));
     }
+}
+
+void SkillManager::Centre(ScrollView& view, const Node& node) {
+    Node& content = view.Content();
+    const Vec2 half = content.Size() / 2;
+    const Vec2 offset = node.AnchoredPosition() - half;
+    content.SetAnchoredPosition({-offset.x * content.Scale().x, -offset.y * content.Scale().y});
+    view.StopMovement();
 }
 
 bool SkillManager::LearnSkillById(std::string_view id) {

@@ -32,6 +32,8 @@ public:
     void ResetSkillButton();
     void UpdateUi();
     static bool LearnSkillById(std::string_view id);
+    // Moves a tree so that the node lies in the middle of the view.
+    static void Centre(ScrollView& view, const Node& node);
 
     static ActiveTab Tab() { return *tab; }
     static const std::string& CurSkill() { return *curSkill; }

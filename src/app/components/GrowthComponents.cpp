@@ -1,4 +1,5 @@
 #include "app/components/Components.h"
+#include "growth/awaken/AwakenPanel.h"
 #include "growth/plans/BuildPlanIcon.h"
 #include "growth/plans/BuildPlanManager.h"
 #include "growth/plans/BuildPlanTreeController.h"
@@ -18,6 +19,8 @@ void AddGrowthComponents(ComponentRegistry& registry) {
     registry.Add<UI::SkillIcon, UI::SkillInfo, UI::Line, Core::LineManager, Modules::Status::StatusManager>();
     registry.Add<Managers::BuildPlanManager, Controllers::AutoSkillBuild::MainPanelController, BuildPlanTreeController>();
     registry.Add<UI::BuildPlanIcon, UI::BuildPlanInfo, Core::BuildPlanLineManager>();
+    using namespace Controllers::Awaken;
+    registry.Add<AwakenPanelController, AwakenInfoController, AwakenSelectController, AwakenToggleController>();
 }
 
 } // namespace Vellmor

@@ -11,6 +11,7 @@
 #include "foundation/save/UserData.h"
 #include "foundation/screens/ViewManager.h"
 #include "foundation/screens/bars/BottomBar.h"
+#include "growth/awaken/AwakenPanel.h"
 #include "platform/Format.h"
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
@@ -132,6 +133,7 @@ void StatusManager::UpdateStatus() {
     const int least = hero->MinRebornLv();
     const bool open = hero->Level >= least;
     rebornWndBtn->SetInteractable(open);
+    if (Image* look = rebornWndBtn->GetNode().Get<Image>()) look->color = open ? Color{} : Color{0.55f, 0.5f, 0.45f, 1};
     rebornWndBtnText->SetText(open ? Localize::Txt("StatusPageUi_rebornWndBtnName")
                                    : Replace(Localize::Txt("StatusPageUi_rebornWndBtnNameLock"), "{1}", ToText(least)));
 }
@@ -286,9 +288,7 @@ void StatusManager::Reborn() {
     if (const Ref<Node> stage = *Core::StageManager::CurStage) Map::LoopStage::Enter(stage->Name());
     GetNode().Hide();
     // The awakened abilities belong to the life that ended.
-    for (const char* key : {"Awaken", "Awaken/Selected Abilities"}) {
-        if (UserData::data().KeyExists(key)) UserData::data().DeleteKey(key);
-    }
+    Controllers::Awaken::AwakenPanelController::Clear();
 }
 
 } // namespace Vellmor::Modules::Status

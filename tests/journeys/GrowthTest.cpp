@@ -1,0 +1,180 @@
+#include "combat/creatures/Hero.h"
+#include "foundation/save/SystemUserData.h"
+#include "foundation/save/UserData.h"
+#include "growth/plans/BuildPlanManager.h"
+#include "growth/skill/LineManager.h"
+#include "growth/skill/SkillIcon.h"
+#include "growth/skill/SkillManager.h"
+#include "growth/status/StatusManager.h"
+#include "rewards/records/StatsManager.h"
+#include "services/ServiceManager.h"
+#include "support/GameTest.h"
+
+namespace Vellmor::Testing {
+namespace {
+
+using Core::StatsManager;
+using Core::Creatures::Hero;
+using Modules::Skill::SkillManager;
+using UI::SkillIcon;
+
+class Growth : public GameTest {
+protected:
+    Hero& hero() { return *Hero::Instance(); }
+    // The tree node of a battle skill; its neighbours of "mee1" are in view when the page opens.
+    std::string Node(std::string_view key) { return "SkillManager.battleSkillContent/" + std::string(key); }
+    SkillIcon& Icon(std::string_view key) { return At(Node(key)).Need<SkillIcon>(); }
+    Color LineColour(std::string_view from, std::string_view to) {
+        for (const UI::Line* line : At(Node(from) + "/..").GetAllInChildren<UI::Line>(true)) {
+            if (line->skill1 == from && line->skill2 == to) return line->GetNode().Need<Image>().color;
+        }
+        ADD_FAILURE() << "no line from " << from << " to " << to;
+        return {};
+    }
+    void OpenSkills() { Tap("/UI/Bottom Bar/Tabs/Skill"); }
+    // The info panel slides in for a fifth of a second.
+    void Choose(const std::string& target) {
+        Tap(target);
+        Wait(0.3);
+    }
+    void Learn(std::string_view key) {
+        Choose(Node(key));
+        Tap("SkillInfo.button");
+    }
+    int Stat(const char* key) { return StatsManager::CurrentStats().Get(key); }
+    Managers::BuildPlanManager& Plans() { return *Managers::ServiceManager::BuildPlanManager(); }
+    // Rebirth from the status page, through its window; a super one watches the video first.
+    void Reborn(bool super) {
+        Tap("/UI/Bottom Bar/Tabs/Status");
+        Tap("StatusManager.rebornWndBtn");
+        if (super) {
+            Tap("StatusManager.adsRebornBtn");
+            Wait(5.2);
+        } else {
+            Tap("StatusManager.rebornBtn");
+        }
+        Wait(3.5);
+        ReadStory();
+    }
+};
+
+TEST_F(Growth, LearningAlongAPathLightsItsLinesAndShowsOnTheStatusPage) {
+    StartNewGame();
+    hero().AddExp(100'000); // to the level cap, for the strength that the node turns into attack
+    Tap("/UI/Bottom Bar/Tabs/Status");
+    const std::string attackBefore = TextOf("StatusManager.atkValue");
+    const int points = hero().Skp;
+
+    OpenSkills();
+    EXPECT_EQ(Icon("atk-n-1").Stat(), SkillIcon::Status::Learnable);
+    Choose(Node("atk-n-1"));
+    EXPECT_EQ(TextOf("SkillInfo.name"), "Iron Knuckles I");
+    EXPECT_TRUE(At("SkillInfo.button").Need<Button>().IsInteractable());
+    Tap("SkillInfo.button");
+    EXPECT_TRUE(hero().IsSkillMastered("atk-n-1"));
+    EXPECT_EQ(hero().Skp, points - 1);
+    EXPECT_EQ(Icon("atk-n-1").Stat(), SkillIcon::Status::Activated);
+    EXPECT_EQ(TextOf("SkillInfo.btnActive"), "Learned");
+    EXPECT_EQ(LineColour("mee1", "atk-n-1"), Core::LineManager::kLearned);
+    EXPECT_EQ(LineColour("mee1", "str-e-1"), Core::LineManager::kDark);
+    EXPECT_EQ(Stat("Stats_8"), 1);
+    EXPECT_EQ(Stat("Stats_29"), 1);
+
+    // The next node on the path opens only now that a neighbour is learned.
+    EXPECT_TRUE(Icon("str-n-1").CanLearn());
+    Tap("/UI/Bottom Bar/Tabs/Status");
+    EXPECT_GT(std::stoi(TextOf("StatusManager.atkValue")), std::stoi(attackBefore));
+    EXPECT_THAT(Overflowing(), testing::IsEmpty());
+}
+
+TEST_F(Growth, TheFourSoulNodesExcludeEachOther) {
+    StartNewGame();
+    hero().AddSkp(3, "test");
+    OpenSkills();
+    Learn("soul-crt");
+    for (const char* other : {"soul-atk", "soul-int", "soul-mag"}) {
+        SCOPED_TRACE(other);
+        EXPECT_TRUE(hero().IsSkillConflicted(other));
+        Choose(Node(other));
+        EXPECT_FALSE(IsShown("SkillInfo.button"));
+        EXPECT_EQ(TextOf("SkillInfo.subText"), "Another soul power was chosen; rebirth to choose again");
+        EXPECT_EQ(LineColour("mee1", other), Core::LineManager::kClosed);
+        EXPECT_FALSE(SkillManager::LearnSkillById(other));
+    }
+    EXPECT_EQ(hero().Skp, 2);
+    EXPECT_EQ(LineColour("mee1", "soul-crt"), Core::LineManager::kLearned);
+}
+
+TEST_F(Growth, APlanLearnsOnLevelUpStopsAtABlockedNodeAndLearnsAgainAfterARebirth) {
+    StartNewGame();
+    OpenSkills();
+    Tap("SkillManager.buildPlanButton");
+    const std::string tree = "BuildPlanTreeController.battleSkillContent/";
+    for (const char* key : {"atk-n-1", "soul-atk", "str-e-1"}) {
+        Choose(tree + key);
+        Tap("BuildPlanInfo.button");
+    }
+    EXPECT_EQ(Plans().GetPlanList(1), (std::vector<std::string>{"mee1", "atk-n-1", "soul-atk", "str-e-1"}));
+    EXPECT_EQ(TextOf("MainPanelController.needSkpTxt"), "Skill points needed: 3");
+    Tap("MainPanelController.useBtn");
+    Tap("CommonConfirmWindow.applyButton");
+    EXPECT_EQ(Plans().GetSelectPlan(), 1);
+    Tap("MainPanelController.returnBtn");
+    EXPECT_TRUE(UserData::data().KeyExists("BuildPlan_0"));
+
+    // A soul power learned by hand closes the plan's own choice, so the plan stops there.
+    hero().AddExp(hero().GetExpNextLv());
+    EXPECT_TRUE(hero().IsSkillMastered("atk-n-1"));
+    hero().AddSkp(1, "test");
+    Learn("soul-int");
+    hero().AddExp(hero().GetExpNextLv());
+    EXPECT_FALSE(hero().IsSkillMastered("soul-atk"));
+    EXPECT_EQ(Plans().errorSkillKey, "soul-atk");
+    EXPECT_EQ(hero().Skp, 1);
+
+    hero().AddExp(100'000);
+    Reborn(false);
+    EXPECT_FALSE(hero().IsSkillMastered("atk-n-1"));
+    hero().AddExp(hero().GetExpNextLv() * 40);
+    EXPECT_TRUE(hero().IsSkillMastered("soul-atk"));
+    EXPECT_FALSE(hero().IsSkillConflicted("soul-atk") && !hero().IsSkillMastered("soul-atk"));
+}
+
+TEST_F(Growth, APlainAndASuperRebirth) {
+    StartNewGame();
+    hero().AddExp(100'000);
+    const int level = hero().Level;
+    ASSERT_GE(level, hero().MinRebornLv());
+    const int souls = hero().Soul + hero().CalRebornSoulWithBuff();
+    Tap("/UI/Bottom Bar/Tabs/Status");
+    Tap("StatusManager.rebornWndBtn");
+    const auto next = [&](const char* key) { return std::stof(TextOf(std::string("StatusManager.") + key)); };
+    const float rates[] = {next("strRateRandValue"), next("comRateRandValue"), next("dexRateRandValue"),
+                           next("intRateRandValue")};
+    const float music = Core::SystemUserData::BgmVolume();
+    Tap("StatusManager.rebornBtn");
+    // The effect covers the window, but a second press by any other way during the sequence does nothing either.
+    At("StatusManager").Need<Modules::Status::StatusManager>().RebornOnClick();
+    Wait(3.5);
+    ReadStory();
+    EXPECT_EQ(hero().Soul, souls);
+    EXPECT_EQ(hero().Level, 1);
+    EXPECT_EQ(hero().Skp, 0);
+    EXPECT_FLOAT_EQ(hero().strRate, rates[0]);
+    EXPECT_FLOAT_EQ(hero().comRate, rates[1]);
+    EXPECT_FLOAT_EQ(hero().dexRate, rates[2]);
+    EXPECT_FLOAT_EQ(hero().intRate, rates[3]);
+    EXPECT_EQ(Stat("Stats_28"), 1);
+    EXPECT_TRUE(IsShown("/UI/Contents/3 Battle"));
+    EXPECT_TRUE(UserData::data().KeyExists("Hero/strRateTmp"));
+    EXPECT_EQ(Core::SystemUserData::BgmVolume(), music);
+
+    hero().AddExp(100'000);
+    Reborn(true);
+    EXPECT_EQ(hero().Level, 1);
+    EXPECT_EQ(hero().Skp, 3);
+    EXPECT_EQ(Stat("Stats_28"), 2);
+}
+
+} // namespace
+} // namespace Vellmor::Testing

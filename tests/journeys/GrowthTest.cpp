@@ -1,6 +1,9 @@
 #include "combat/creatures/Hero.h"
 #include "foundation/save/SystemUserData.h"
 #include "foundation/save/UserData.h"
+#include "driver/Journey.h"
+#include "engine/core/Resources.h"
+#include "growth/awaken/AwakenPanel.h"
 #include "growth/plans/BuildPlanManager.h"
 #include "growth/skill/LineManager.h"
 #include "growth/skill/SkillIcon.h"
@@ -120,7 +123,9 @@ TEST_F(Growth, APlanLearnsOnLevelUpStopsAtABlockedNodeAndLearnsAgainAfterARebirt
     Tap("CommonConfirmWindow.applyButton");
     EXPECT_EQ(Plans().GetSelectPlan(), 1);
     Tap("MainPanelController.returnBtn");
-    EXPECT_TRUE(UserData::data().KeyExists("BuildPlan_0"));
+    // Closing the panel writes the plans to the file of the game being played.
+    EXPECT_THAT(Resources::Read(dataFolder.Path() + "/SaveFile.es3").value(),
+                testing::HasSubstr(R"(["mee1","atk-n-1","soul-atk","str-e-1"])"));
 
     // A soul power learned by hand closes the plan's own choice, so the plan stops there.
     hero().AddExp(hero().GetExpNextLv());
@@ -174,6 +179,68 @@ TEST_F(Growth, APlainAndASuperRebirth) {
     EXPECT_EQ(hero().Level, 1);
     EXPECT_EQ(hero().Skp, 3);
     EXPECT_EQ(Stat("Stats_28"), 2);
+}
+
+TEST_F(Growth, AnAwakeningIsChosenFromItsOfferAndEndsWithTheLife) {
+    StartNewGame();
+    Journey::SkipAhead(*driver, 0.5f);
+    hero().Level = 61; // two slots
+    Tap("/UI/Bottom Bar/Tabs/Status");
+    Tap("/UI/Contents/1 Status/Body/Hero/Awaken");
+    const std::string slots = "AwakenPanelController.content/";
+    EXPECT_EQ(At("AwakenPanelController.content").ChildCount(), 2);
+    EXPECT_EQ(TextOf("AwakenPanelController.nextAwakenLevel"), "70");
+
+    Tap(slots + "AwakenSlot(Clone)/Selection/Choose");
+    const auto offer = [&] {
+        std::vector<std::string> names;
+        for (const ::Vellmor::Node* choice : At("AwakenSelectController.content").Children()) {
+            names.push_back(choice->Need<Text>("Name").GetText());
+        }
+        return names;
+    };
+    const std::vector<std::string> first = offer();
+    EXPECT_EQ(first.size(), 4u);
+    EXPECT_FALSE(At("AwakenSelectController.confirm").Need<Button>().IsInteractable());
+    Tap("/View Root/AwakenSelect(Clone)/Panel/Close");
+    Wait(0.1);
+    Tap(slots + "AwakenSlot(Clone)/Selection/Choose");
+    EXPECT_EQ(offer(), first); // read back, not drawn again
+
+    Tap("AwakenSelectController.content/AwakenChoice(Clone)");
+    Tap("AwakenSelectController.confirm");
+    Wait(0.1);
+    EXPECT_EQ(TextOf(slots + "AwakenSlot(Clone)/Information/Name"), first[0]);
+    EXPECT_EQ(Controllers::Awaken::AwakenPanelController::MasteredAbilities().size(), 1u);
+    EXPECT_FALSE(UserData::data().KeyExists("Awaken/Selected Abilities")); // the next slot draws anew
+
+    Tap("/UI/Contents/1 Status/Awaken Panel/Panel/Close");
+    Reborn(false);
+    EXPECT_EQ(Controllers::Awaken::AwakenPanelController::MasteredAbilities().size(), 0u);
+    EXPECT_FALSE(UserData::data().KeyExists("Awaken"));
+}
+
+TEST_F(Growth, PlansKeepTheirOwnSoulChoiceAndClearBackToTheFirstNode) {
+    StartNewGame();
+    Managers::BuildPlanManager& plans = Plans();
+    for (int plan = 1; plan <= 5; ++plan) EXPECT_EQ(plans.GetPlanList(plan), std::vector<std::string>{"mee1"});
+    EXPECT_FALSE(UserData::data().KeyExists("SelectPlan"));
+    plans.AddSkillTtoPlan("soul-int", 2);
+    for (const char* soul : {"soul-atk", "soul-int", "soul-crt", "soul-mag"}) {
+        EXPECT_TRUE(plans.IsSkillConflicted(soul, 2));
+        EXPECT_FALSE(plans.IsSkillConflicted(soul, 3));
+    }
+    plans.RemoveSkillFormPlan("soul-int", 2);
+    EXPECT_FALSE(plans.IsSkillConflicted("soul-crt", 2));
+    plans.RemoveSkillFormPlan("soul-int", 2);
+    EXPECT_EQ(plans.GetSkillNumberFormPlan("mee1", 6), -1);
+    plans.AddSkillTtoPlan("atk-n-1", 3);
+    plans.SetSelectPlan(3);
+    plans.ClearPlan(3);
+    EXPECT_EQ(plans.GetPlanList(3), std::vector<std::string>{"mee1"});
+    EXPECT_EQ(plans.GetSelectPlan(), 3);
+    EXPECT_EQ(plans.GetNextAutoLearnSkillNum(), 0);
+    EXPECT_EQ(UserData::data().Load<std::vector<std::string>>("BuildPlan_2"), std::vector<std::string>{"mee1"});
 }
 
 } // namespace

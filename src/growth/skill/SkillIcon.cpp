@@ -270,6 +270,7 @@ void SkillIcon::RefreshTalent() {
         iconImage->color = activatedColor;
         ShowLockCover(false);
         Lv->Show();
+        Lv->GetInChildren<Text>(true)->SetText(ToText(level));
         if (hero->IsTalentUnlocked(key) && level < maxLv) canLearn = true;
         return;
     }

@@ -120,6 +120,9 @@ void BuildPlanIcon::OnShow() {
 }
 
 void BuildPlanIcon::OnFirstFrame() {
+    if (!GameManager::SkillBattleDataDict().Find(GetNode().Name())) {
+        Log::Error(Format("Skill配置表中没有ID为{0}的技能", GetNode().Name()));
+    }
     if (key == "mee1") Check();
     Refresh();
     Every(intervalSec, [this] {

@@ -206,6 +206,12 @@ void SkillIcon::OnShow() {
 }
 
 void SkillIcon::OnFirstFrame() {
+    // The node is named after its row when it is set up; one that no row names shows nothing of a row.
+    if (type == SkillType::Battle && !GameManager::SkillBattleDataDict().Find(SkillId())) {
+        Log::Error(Format("Skill配置表中没有ID为{0}的技能", SkillId()));
+    } else if (type == SkillType::Talent && !GameManager::SkillTalentDataDict().Find(SkillId())) {
+        Log::Error(Format("talent配置表中没有ID为{0}的技能", SkillId()));
+    }
     const char* home = type == SkillType::Battle ? "mee1" : "tl-level";
     if (content) {
         if (Node* first = content->Find(home)) {

@@ -1,4 +1,5 @@
 #include "combat/creatures/Hero.h"
+#include "foundation/LocalizationManager.h"
 #include "foundation/save/SystemUserData.h"
 #include "foundation/save/UserData.h"
 #include "driver/Journey.h"
@@ -241,6 +242,40 @@ TEST_F(Growth, PlansKeepTheirOwnSoulChoiceAndClearBackToTheFirstNode) {
     EXPECT_EQ(plans.GetSelectPlan(), 3);
     EXPECT_EQ(plans.GetNextAutoLearnSkillNum(), 0);
     EXPECT_EQ(UserData::data().Load<std::vector<std::string>>("BuildPlan_2"), std::vector<std::string>{"mee1"});
+}
+
+TEST_F(Growth, NoTextOfTheGrowthScreensOverflowsInAnyLanguage) {
+    StartNewGame();
+    Journey::SkipAhead(*driver, 0.4f);
+    for (const std::string_view language : {LocalizationManager::TraditionalChinese, LocalizationManager::Japanese,
+                                            LocalizationManager::English, LocalizationManager::SimplifiedChinese}) {
+        SCOPED_TRACE(language);
+        LocalizationManager::Instance()->SetLanguage(language);
+        const auto fits = [&](const std::string& screen) { EXPECT_THAT(Overflowing(), testing::IsEmpty()) << screen; };
+        OpenSkills();
+        Choose(Node("soul-atk"));
+        fits("battle tree");
+        Tap("SkillManager.talentToggle");
+        Choose("SkillManager.talentSkillContent/tl-grow");
+        fits("talent tree");
+        Tap("SkillManager.skillToggle");
+        Tap("SkillManager.buildPlanButton");
+        Choose("BuildPlanTreeController.battleSkillContent/mee1");
+        fits("build plans");
+        Tap("MainPanelController.returnBtn");
+        Tap("/UI/Bottom Bar/Tabs/Status");
+        fits("status");
+        Tap("StatusManager.rebornWndBtn");
+        fits("rebirth");
+        Tap("/UI/Contents/1 Status/Reborn Window/Panel/Close");
+        Tap("/UI/Contents/1 Status/Body/Hero/Awaken");
+        fits("awakening");
+        Tap("AwakenPanelController.content/AwakenSlot(Clone)/Selection/Choose");
+        fits("awakening offer");
+        Tap("/View Root/AwakenSelect(Clone)/Panel/Close");
+        Tap("/UI/Contents/1 Status/Awaken Panel/Panel/Close");
+        Wait(0.1);
+    }
 }
 
 } // namespace

@@ -244,6 +244,23 @@ TEST_F(Growth, PlansKeepTheirOwnSoulChoiceAndClearBackToTheFirstNode) {
     EXPECT_EQ(UserData::data().Load<std::vector<std::string>>("BuildPlan_2"), std::vector<std::string>{"mee1"});
 }
 
+TEST_F(Growth, TheLegendOfTheTreeTogglesAndIsPutAwayWithThePage) {
+    StartNewGame();
+    OpenSkills();
+    const std::string button = "/UI/Contents/2 Skill/Map/Tools/Battle Help/Legend";
+    const std::string legend = "/UI/Contents/2 Skill/Map/TreeDetails/Legend";
+    Tap(button);
+    EXPECT_TRUE(IsShown(legend));
+    Tap(button);
+    EXPECT_FALSE(IsShown(legend));
+    Tap(button);
+    Tap("/UI/Bottom Bar/Tabs/Status");
+    OpenSkills();
+    EXPECT_FALSE(IsShown(legend));
+    Tap("SkillManager.talentToggle");
+    EXPECT_FALSE(IsShown(button)); // it tells of the battle tree alone
+}
+
 TEST_F(Growth, NoTextOfTheGrowthScreensOverflowsInAnyLanguage) {
     StartNewGame();
     Journey::SkipAhead(*driver, 0.4f);

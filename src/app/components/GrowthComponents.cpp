@@ -5,6 +5,7 @@
 #include "growth/plans/BuildPlanTreeController.h"
 #include "growth/plans/MainPanelController.h"
 #include "growth/skill/LineManager.h"
+#include "growth/skill/SkillDetails.h"
 #include "growth/skill/SkillIcon.h"
 #include "growth/skill/SkillInfo.h"
 #include "growth/skill/SkillManager.h"
@@ -15,7 +16,7 @@ namespace Vellmor {
 
 void AddGrowthComponents(ComponentRegistry& registry) {
     using namespace Modules::Skill;
-    registry.Add<SkillManager, SkillTreeScale, SkillTreeScaleButton, UI::SkillButton>();
+    registry.Add<SkillManager, SkillTreeScale, SkillTreeScaleButton, SkillDetails, UI::SkillButton>();
     registry.Add<UI::SkillIcon, UI::SkillInfo, UI::Line, Core::LineManager, Modules::Status::StatusManager>();
     registry.Add<Managers::BuildPlanManager, Controllers::AutoSkillBuild::MainPanelController, BuildPlanTreeController>();
     registry.Add<UI::BuildPlanIcon, UI::BuildPlanInfo, Core::BuildPlanLineManager>();

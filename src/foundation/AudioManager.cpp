@@ -107,6 +107,10 @@ void AudioManager::Mute(bool value) {
     ApplyToSounds();
 }
 
+void AudioManager::SilenceMusic(bool value) {
+    if (state->_bgmAudioSource) state->_bgmAudioSource->SetMuted(value || state->muted);
+}
+
 void AudioManager::ApplyToSound(AudioSource* source) {
     if (!source) return;
     source->SetMuted(state->muted);

@@ -35,6 +35,8 @@ public:
 
     // Silence for a video. The saved volumes stay as they are.
     static void Mute(bool value);
+    // Silence for the music alone, as during a rebirth. The saved volumes stay as they are.
+    static void SilenceMusic(bool value);
 
 private:
     struct State {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Fields.h"
 #include "rewards/bonus/LoginBonusManager.h"
+#include "growth/plans/BuildPlanManager.h"
 #include "services/NotificationManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/pay/PayManager.h"
@@ -13,6 +14,7 @@ void ServiceManager::Wire(Fields& fields) {
     fields("notificationManager", notificationManager);
     fields("payManager", payManager);
     fields("loginBonusManager", loginBonusManager);
+    fields("buildPlanManager", buildPlanManager);
 }
 
 void ServiceManager::OnCreate() {

@@ -7,6 +7,7 @@ namespace Vellmor::Managers {
 
 class AdsManager;
 class LoginBonusManager;
+class BuildPlanManager;
 class NotificationManager;
 class PayManager;
 
@@ -22,6 +23,7 @@ public:
     static Ref<Managers::LoginBonusManager> LoginBonusManager() {
         return Published(&ServiceManager::loginBonusManager);
     }
+    static Ref<Managers::BuildPlanManager> BuildPlanManager() { return Published(&ServiceManager::buildPlanManager); }
 
     void Wire(Fields& fields) override;
 
@@ -40,6 +42,7 @@ private:
     Ref<Managers::NotificationManager> notificationManager;
     Ref<Managers::PayManager> payManager;
     Ref<Managers::LoginBonusManager> loginBonusManager;
+    Ref<Managers::BuildPlanManager> buildPlanManager;
 };
 
 } // namespace Vellmor::Managers

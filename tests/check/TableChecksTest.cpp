@@ -58,5 +58,30 @@ TEST_F(TableChecks, FindInterfaceTextsThatAreUsedButMissing) {
                                       HasSubstr("Page.json: line 2: \"Village_Titel\"")));
 }
 
+TEST_F(TableChecks, FindTreesThatCannotBeExploredWhole) {
+    const auto node = [&](const char* key, const char* link, const char* cell) {
+        content.AddRow("SkillBattle", {{"key", key}, {"link", link}, {"coordinate", cell}, {"iconSizeType", "Medium"}});
+    };
+    node("mee1", "a,far", "16,16");
+    node("a", "mee1", "18,16");
+    node("b", "", "17,16");   // on the line from mee1 to a
+    node("c", "", "18,16");   // on the cell of a
+    node("far", "", "33,1");  // off the grid
+    const auto talent = [&](const char* key, const char* preTalentLv, const char* cell) {
+        content.AddRow("SkillTalent", {{"key", key}, {"preTalent", "tl-level"}, {"link", "tl-level"}, {"maxLv", "5"},
+                                       {"preTalentLv", preTalentLv}, {"coordinate", cell}, {"iconSizeType", "Large"},
+                                       {"ef1", "Lv"}, {"ugSoul", "Lv"}});
+    };
+    talent("tl-level", "0", "1,1");
+    talent("tl-high", "6", "1,3"); // beyond the highest level of the talent it needs
+    Check::CheckTrees(*Load(), problems);
+    EXPECT_THAT(problems, testing::IsSupersetOf({HasSubstr("far lies outside the 32 x 32 grid"),
+                                                 HasSubstr("a and c share one cell"),
+                                                 HasSubstr("the line from mee1 to a passes through b"),
+                                                 HasSubstr("SkillBattle: b cannot be reached from mee1"),
+                                                 HasSubstr("SkillTalent: tl-high cannot be reached from tl-level"),
+                                                 HasSubstr("the rules read soul-atk, which has no row")}));
+}
+
 } // namespace
 } // namespace Vellmor

@@ -43,6 +43,7 @@ std::vector<std::string> CheckContent(const GameOptions& options) {
     const auto config = Configs::Config::Load(content, problems);
     CheckReferences(*config, problems);
     CheckAssets(*config, problems);
+    CheckTrees(*config, problems);
     CheckLanguages(*config, problems);
     for (const std::string& folder : {content, content + "/../src"}) CheckTextKeys(*config, folder, problems);
     return problems;

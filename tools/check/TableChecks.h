@@ -14,6 +14,10 @@ void CheckReferences(const Configs::Config& config, std::vector<std::string>& pr
 // Every row has its template and pictures, and every stage can be reached. Needs a run.
 void CheckAssets(const Configs::Config& config, std::vector<std::string>& problems);
 
+// Both trees of the skill page: on their grids, one node a cell, reachable, lines clear of nodes, and a row for every
+// node that a rule reads.
+void CheckTrees(const Configs::Config& config, std::vector<std::string>& problems);
+
 // A text is there in all four languages, with the same placeholders.
 void CheckLanguages(const Configs::Config& config, std::vector<std::string>& problems);
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "driver/Driver.h"
+#include "driver/Journey.h"
 #include "engine/Engine.h"
 #include "foundation/save/UserData.h"
 
@@ -90,6 +91,8 @@ bool Act(Driver& driver, std::string_view name, const std::string& rest) {
         driver.Type(rest);
     } else if (name == "background") {
         driver.Background(Duration(rest));
+    } else if (name == "skip") {
+        Journey::SkipAhead(driver, Numbers(rest, 1)[0]);
     } else if (name == "shot") {
         driver.Screen().SavePng(rest);
     } else {

@@ -120,6 +120,7 @@ public:
     // `start` plus amount x `base` for each learned node, added up in order.
     float SumOverLearned(NodeTerms terms, float base = 1, float start = 0) const;
     Modules::Skill::BaseSkill* GetBaseSkill(std::string_view id) const;
+    static std::vector<std::string_view> NodeKeysRead();
     void SetMassForSkill();
 
     // What the item in a slot gives: its values by effect type, and its third effect on its own.

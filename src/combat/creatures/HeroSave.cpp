@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "foundation/boot/GameManager.h"
 #include "foundation/save/UserData.h"
+#include "growth/skill/SkillManager.h"
 #include "platform/Format.h"
 #include "rewards/bonus/SubBonus.h"
 
@@ -28,8 +29,10 @@ void Hero::Born() {
     Exp = 0;
     isAutoSkillMee1 = isAutoSkillMee2 = isAutoSkillBall1 = isAutoSkillBall2 = true;
     _masteredSkills.Clear();
+    Modules::Skill::SkillManager::OnResetAllSkills();
     _masteredSkills.Add("mee1");
     _conflictedSkills.Clear();
+    Modules::Skill::SkillManager::OnRefreshAllSkills();
     SetMassForSkill();
 }
 

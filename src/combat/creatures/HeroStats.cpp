@@ -1,6 +1,7 @@
 // The hero's attributes and combat stats. Terms are summed in 64 bits and held within 32 at the end.
 
 #include "combat/creatures/Hero.h"
+#include "combat/skills/SkillNodes.h"
 #include "engine/core/Random.h"
 
 namespace Vellmor::Core::Creatures {
@@ -174,6 +175,19 @@ void Hero::ResetRandomPropertyRate() {
     }
     const std::array rates{&strRate, &comRate, &dexRate, &intRate};
     for (size_t i = 0; i < rates.size(); ++i) *rates[i] = static_cast<float>(tenths[i]) / 10;
+}
+
+// Every node key that the rules above and the skills read, for the content check: each must have a row.
+std::vector<std::string_view> Hero::NodeKeysRead() {
+    std::vector<std::string_view> keys{"dex-buff-int-1", "dex-buff-int-2", "dex-buff-int-3", "dex-buff-str-1", "dex-buff-str-2", "dex-buff-str-3", "no-knock-back", "soul-atk", "soul-int", "soul-mag", "str-buff-def-1", "str-buff-def-2", "str-buff-def-3", "str-int-buff-1", "str-int-buff-2", "str-int-buff-3", "str-int-buff-4"};
+    for (const NodeTerms terms : {NodeTerms(kStr), NodeTerms(kCom), NodeTerms(kInt), NodeTerms(kAtk), NodeTerms(kAtkLow), NodeTerms(kMag), NodeTerms(kMagLow), NodeTerms(kLastGasp), NodeTerms(kDef), NodeTerms(kMad), NodeTerms(kCrt), NodeTerms(kCrtLow), NodeTerms(kAmr), NodeTerms(kAmrLow), NodeTerms(kPen), NodeTerms(kHit), NodeTerms(kHitLow), NodeTerms(kHitFromInt), NodeTerms(kAvd), NodeTerms(kAvdLow), NodeTerms(kAvdFromInt), NodeTerms(kRes), NodeTerms(kHpRec), NodeTerms(kHpRecLow), NodeTerms(kCdRed)}) {
+        for (const NodeTerm& term : terms) keys.push_back(term.key);
+    }
+    using namespace Modules::Skill::Nodes;
+    for (const NodeTerms terms : {NodeTerms(kFistFromCom), NodeTerms(kFistFromMag), NodeTerms(kFistLeech), NodeTerms(kFistLeechLow), NodeTerms(kFistSlowChance), NodeTerms(kFistInjuryFromLevel), NodeTerms(kKickFromAtk), NodeTerms(kKickLowFromCom), NodeTerms(kKickFromStr), NodeTerms(kKickRecoil), NodeTerms(kKickSlowChance), NodeTerms(kKickStunChance), NodeTerms(kKickStunSeconds), NodeTerms(kKickPushX), NodeTerms(kKickPushY), NodeTerms(kKickPushDistance), NodeTerms(kSandUpgrades), NodeTerms(kSandBypassPercent), NodeTerms(kSandHelixFromMag), NodeTerms(kSandHelixFromAtk), NodeTerms(kSandPierceFromInt), NodeTerms(kSandDotBurst), NodeTerms(kSandFastChantPercent), NodeTerms(kPrismUpgrades), NodeTerms(kPrismDotFromInt), NodeTerms(kPrismLowersCrt), NodeTerms(kPrismLowersAvd), NodeTerms(kPrismLowersDef), NodeTerms(kPrismLowersMad), NodeTerms(kSurviveBlow), NodeTerms(kSurviveShot)}) {
+        for (const NodeTerm& term : terms) keys.push_back(term.key);
+    }
+    return keys;
 }
 
 } // namespace Vellmor::Core::Creatures

@@ -3,6 +3,8 @@
 #include "engine/scene/Scene.h"
 #include "foundation/boot/GameManager.h"
 #include "foundation/screens/UiManager.h"
+#include "growth/skill/SkillIcon.h"
+#include "growth/skill/SkillManager.h"
 #include "rewards/book/AchievementUI.h"
 
 namespace Vellmor::SceneChange {
@@ -17,9 +19,15 @@ Routine LoadHome(bool isNewGame) {
     co_await Until(&GameManager::IsSceneLoadingComplete);
 }
 
+// The build plans learn through the skill page, so both of its trees must be whole before the first level-up.
 Routine BuildSkillPage() {
     UiManager::OpenPanel(Panel::Skill);
-    co_await NextFrame();
+    const Ref<Modules::Skill::SkillManager> page = UiManager::PageOf(Panel::Skill).Get<Modules::Skill::SkillManager>();
+    co_await Until([&page] {
+        const auto count = [](const Node& content) { return std::ssize(content.GetAllInChildren<UI::SkillIcon>(true)); };
+        return page && count(*page->battleSkillContent) == std::ssize(GameManager::SkillBattleDataArray()) &&
+               count(*page->talentSkillContent) == std::ssize(GameManager::SkillTalentDataArray());
+    });
 }
 
 Routine BuildBook() {

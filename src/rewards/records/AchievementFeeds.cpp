@@ -3,6 +3,8 @@
 #include "combat/DamageCounters.h"
 #include "combat/creatures/Hero.h"
 #include "engine/core/Log.h"
+#include "growth/skill/SkillIcon.h"
+#include "growth/status/StatusManager.h"
 #include "platform/Strings.h"
 #include "rewards/records/AchievementManager.h"
 #include "rewards/records/Feed.h"
@@ -22,6 +24,10 @@ void AchievementManager::OnCreate() {
     Hero::OnGoldReduce.Add(this, Count::Amount("Achievement_15"));
     Hero::OnSoulReduce.Add(this, Count::Amount("Achievement_16"));
     Hero::OnCrystalReduce.Add(this, Count::Amount("Achievement_18"));
+    UI::SkillIcon::OnLearnSkill.Add(this, Count::One("Achievement_19"));
+    UI::SkillIcon::OnLearnSkill.Add(this, Count::One("Achievement_22"));
+    UI::SkillIcon::OnLearnTalent.Add(this, Count::One("Achievement_23"));
+    Modules::Status::StatusManager::OnRebornCount.Add(this, Count::One("Achievement_24"));
 
     using enum DamageCounters::Kind;
     DamageCounters::Count.Add(this, Count::AmountFor(Physical, {"Achievement_28", "Achievement_29", "Achievement_30"}));

@@ -5,6 +5,8 @@
 #include "combat/skills/show/ActiveSkillShow.h"
 #include "combat/states/States.h"
 #include "foundation/boot/GameManager.h"
+#include "growth/skill/SkillIcon.h"
+#include "growth/status/StatusManager.h"
 #include "rewards/records/AchievementManager.h"
 #include "rewards/records/Feed.h"
 #include "rewards/records/StatsManager.h"
@@ -33,6 +35,9 @@ void StatsManager::ListenToHero() {
         {&Hero::OnGetHit, "Stats_37"},     {&Hero::OnGetAvd, "Stats_38"},    {&Hero::OnGetRes, "Stats_39"},
         {&Hero::OnGetHpRec, "Stats_40"},   {&Hero::OnGetCdRed, "Stats_41"}};
     for (const auto& [event, key] : amounts) event->Add(this, Count::Amount(key));
+    UI::SkillIcon::OnLearnSkill.Add(this, Count::One("Stats_8"));
+    UI::SkillIcon::OnLearnSkill.Add(this, Count::One("Stats_29"));
+    Modules::Status::StatusManager::OnRebornCount.Add(this, Count::One("Stats_28"));
 }
 
 void StatsManager::ListenToCombat() {

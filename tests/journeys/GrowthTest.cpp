@@ -1,0 +1,299 @@
+#include "combat/creatures/Hero.h"
+#include "foundation/LocalizationManager.h"
+#include "foundation/save/SystemUserData.h"
+#include "foundation/save/UserData.h"
+#include "driver/Journey.h"
+#include "engine/core/Resources.h"
+#include "growth/awaken/AwakenPanel.h"
+#include "growth/plans/BuildPlanManager.h"
+#include "growth/skill/LineManager.h"
+#include "growth/skill/SkillIcon.h"
+#include "growth/skill/SkillManager.h"
+#include "growth/status/StatusManager.h"
+#include "rewards/records/StatsManager.h"
+#include "services/ServiceManager.h"
+#include "support/GameTest.h"
+
+namespace Vellmor::Testing {
+namespace {
+
+using Core::StatsManager;
+using Core::Creatures::Hero;
+using Modules::Skill::SkillManager;
+using UI::SkillIcon;
+
+class Growth : public GameTest {
+protected:
+    Hero& hero() { return *Hero::Instance(); }
+    // The tree node of a battle skill; its neighbours of "mee1" are in view when the page opens.
+    std::string Node(std::string_view key) { return "SkillManager.battleSkillContent/" + std::string(key); }
+    SkillIcon& Icon(std::string_view key) { return At(Node(key)).Need<SkillIcon>(); }
+    Color LineColour(std::string_view from, std::string_view to) {
+        for (const UI::Line* line : At(Node(from) + "/..").GetAllInChildren<UI::Line>(true)) {
+            if (line->skill1 == from && line->skill2 == to) return line->GetNode().Need<Image>().color;
+        }
+        ADD_FAILURE() << "no line from " << from << " to " << to;
+        return {};
+    }
+    void OpenSkills() { Tap("/UI/Bottom Bar/Tabs/Skill"); }
+    // The info panel slides in for a fifth of a second.
+    void Choose(const std::string& target) {
+        Tap(target);
+        Wait(0.3);
+    }
+    void Learn(std::string_view key) {
+        Choose(Node(key));
+        Tap("SkillInfo.button");
+    }
+    int Stat(const char* key) { return StatsManager::CurrentStats().Get(key); }
+    Managers::BuildPlanManager& Plans() { return *Managers::ServiceManager::BuildPlanManager(); }
+    // Rebirth from the status page, through its window; a super one watches the video first.
+    void Reborn(bool super) {
+        Tap("/UI/Bottom Bar/Tabs/Status");
+        Tap("StatusManager.rebornWndBtn");
+        if (super) {
+            Tap("StatusManager.adsRebornBtn");
+            Wait(5.2);
+        } else {
+            Tap("StatusManager.rebornBtn");
+        }
+        Wait(3.5);
+        ReadStory();
+    }
+};
+
+TEST_F(Growth, LearningAlongAPathLightsItsLinesAndShowsOnTheStatusPage) {
+    StartNewGame();
+    hero().AddExp(100'000); // to the level cap, for the strength that the node turns into attack
+    Tap("/UI/Bottom Bar/Tabs/Status");
+    const std::string attackBefore = TextOf("StatusManager.atkValue");
+    const int points = hero().Skp;
+
+    OpenSkills();
+    EXPECT_EQ(Icon("atk-n-1").Stat(), SkillIcon::Status::Learnable);
+    Choose(Node("atk-n-1"));
+    EXPECT_EQ(TextOf("SkillInfo.name"), "Iron Knuckles I");
+    EXPECT_TRUE(At("SkillInfo.button").Need<Button>().IsInteractable());
+    Tap("SkillInfo.button");
+    EXPECT_TRUE(hero().IsSkillMastered("atk-n-1"));
+    EXPECT_EQ(hero().Skp, points - 1);
+    EXPECT_EQ(Icon("atk-n-1").Stat(), SkillIcon::Status::Activated);
+    EXPECT_EQ(TextOf("SkillInfo.btnActive"), "Learned");
+    EXPECT_EQ(LineColour("mee1", "atk-n-1"), Core::LineManager::kLearned);
+    EXPECT_EQ(LineColour("mee1", "str-e-1"), Core::LineManager::kDark);
+    EXPECT_EQ(Stat("Stats_8"), 1);
+    EXPECT_EQ(Stat("Stats_29"), 1);
+
+    // The next node on the path opens only now that a neighbour is learned.
+    EXPECT_TRUE(Icon("str-n-1").CanLearn());
+    Tap("/UI/Bottom Bar/Tabs/Status");
+    EXPECT_GT(std::stoi(TextOf("StatusManager.atkValue")), std::stoi(attackBefore));
+    EXPECT_THAT(Overflowing(), testing::IsEmpty());
+}
+
+TEST_F(Growth, TheFourSoulNodesExcludeEachOther) {
+    StartNewGame();
+    hero().AddSkp(3, "test");
+    OpenSkills();
+    Learn("soul-crt");
+    for (const char* other : {"soul-atk", "soul-int", "soul-mag"}) {
+        SCOPED_TRACE(other);
+        EXPECT_TRUE(hero().IsSkillConflicted(other));
+        Choose(Node(other));
+        EXPECT_FALSE(IsShown("SkillInfo.button"));
+        EXPECT_EQ(TextOf("SkillInfo.subText"), "Another soul power was chosen; rebirth to choose again");
+        EXPECT_EQ(LineColour("mee1", other), Core::LineManager::kClosed);
+        EXPECT_FALSE(SkillManager::LearnSkillById(other));
+    }
+    EXPECT_EQ(hero().Skp, 2);
+    EXPECT_EQ(LineColour("mee1", "soul-crt"), Core::LineManager::kLearned);
+}
+
+TEST_F(Growth, APlanLearnsOnLevelUpStopsAtABlockedNodeAndLearnsAgainAfterARebirth) {
+    StartNewGame();
+    OpenSkills();
+    Tap("SkillManager.buildPlanButton");
+    const std::string tree = "BuildPlanTreeController.battleSkillContent/";
+    for (const char* key : {"atk-n-1", "soul-atk", "str-e-1"}) {
+        Choose(tree + key);
+        Tap("BuildPlanInfo.button");
+    }
+    EXPECT_EQ(Plans().GetPlanList(1), (std::vector<std::string>{"mee1", "atk-n-1", "soul-atk", "str-e-1"}));
+    EXPECT_EQ(TextOf("MainPanelController.needSkpTxt"), "Skill points needed: 3");
+    Tap("MainPanelController.useBtn");
+    Tap("CommonConfirmWindow.applyButton");
+    EXPECT_EQ(Plans().GetSelectPlan(), 1);
+    Tap("MainPanelController.returnBtn");
+    // Closing the panel writes the plans to the file of the game being played.
+    EXPECT_THAT(Resources::Read(dataFolder.Path() + "/SaveFile.es3").value(),
+                testing::HasSubstr(R"(["mee1","atk-n-1","soul-atk","str-e-1"])"));
+
+    // A soul power learned by hand closes the plan's own choice, so the plan stops there.
+    hero().AddExp(hero().GetExpNextLv());
+    EXPECT_TRUE(hero().IsSkillMastered("atk-n-1"));
+    hero().AddSkp(1, "test");
+    Learn("soul-int");
+    hero().AddExp(hero().GetExpNextLv());
+    EXPECT_FALSE(hero().IsSkillMastered("soul-atk"));
+    EXPECT_EQ(Plans().errorSkillKey, "soul-atk");
+    EXPECT_EQ(hero().Skp, 1);
+
+    hero().AddExp(100'000);
+    Reborn(false);
+    EXPECT_FALSE(hero().IsSkillMastered("atk-n-1"));
+    hero().AddExp(hero().GetExpNextLv() * 40);
+    EXPECT_TRUE(hero().IsSkillMastered("soul-atk"));
+    EXPECT_FALSE(hero().IsSkillConflicted("soul-atk") && !hero().IsSkillMastered("soul-atk"));
+}
+
+TEST_F(Growth, APlainAndASuperRebirth) {
+    StartNewGame();
+    hero().AddExp(100'000);
+    const int level = hero().Level;
+    ASSERT_GE(level, hero().MinRebornLv());
+    const int souls = hero().Soul + hero().CalRebornSoulWithBuff();
+    Tap("/UI/Bottom Bar/Tabs/Status");
+    Tap("StatusManager.rebornWndBtn");
+    const auto next = [&](const char* key) { return std::stof(TextOf(std::string("StatusManager.") + key)); };
+    const float rates[] = {next("strRateRandValue"), next("comRateRandValue"), next("dexRateRandValue"),
+                           next("intRateRandValue")};
+    const float music = Core::SystemUserData::BgmVolume();
+    Tap("StatusManager.rebornBtn");
+    // The effect covers the window, but a second press by any other way during the sequence does nothing either.
+    At("StatusManager").Need<Modules::Status::StatusManager>().RebornOnClick();
+    Wait(3.5);
+    ReadStory();
+    EXPECT_EQ(hero().Soul, souls);
+    EXPECT_EQ(hero().Level, 1);
+    EXPECT_EQ(hero().Skp, 0);
+    EXPECT_FLOAT_EQ(hero().strRate, rates[0]);
+    EXPECT_FLOAT_EQ(hero().comRate, rates[1]);
+    EXPECT_FLOAT_EQ(hero().dexRate, rates[2]);
+    EXPECT_FLOAT_EQ(hero().intRate, rates[3]);
+    EXPECT_EQ(Stat("Stats_28"), 1);
+    EXPECT_TRUE(IsShown("/UI/Contents/3 Battle"));
+    EXPECT_TRUE(UserData::data().KeyExists("Hero/strRateTmp"));
+    EXPECT_EQ(Core::SystemUserData::BgmVolume(), music);
+
+    hero().AddExp(100'000);
+    Reborn(true);
+    EXPECT_EQ(hero().Level, 1);
+    EXPECT_EQ(hero().Skp, 3);
+    EXPECT_EQ(Stat("Stats_28"), 2);
+}
+
+TEST_F(Growth, AnAwakeningIsChosenFromItsOfferAndEndsWithTheLife) {
+    StartNewGame();
+    Journey::SkipAhead(*driver, 0.5f);
+    hero().Level = 61; // two slots
+    Tap("/UI/Bottom Bar/Tabs/Status");
+    Tap("/UI/Contents/1 Status/Body/Hero/Awaken");
+    const std::string slots = "AwakenPanelController.content/";
+    EXPECT_EQ(At("AwakenPanelController.content").ChildCount(), 2);
+    EXPECT_EQ(TextOf("AwakenPanelController.nextAwakenLevel"), "70");
+
+    Tap(slots + "AwakenSlot(Clone)/Selection/Choose");
+    const auto offer = [&] {
+        std::vector<std::string> names;
+        for (const ::Vellmor::Node* choice : At("AwakenSelectController.content").Children()) {
+            names.push_back(choice->Need<Text>("Name").GetText());
+        }
+        return names;
+    };
+    const std::vector<std::string> first = offer();
+    EXPECT_EQ(first.size(), 4u);
+    EXPECT_FALSE(At("AwakenSelectController.confirm").Need<Button>().IsInteractable());
+    Tap("/View Root/AwakenSelect(Clone)/Panel/Close");
+    Wait(0.1);
+    Tap(slots + "AwakenSlot(Clone)/Selection/Choose");
+    EXPECT_EQ(offer(), first); // read back, not drawn again
+
+    Tap("AwakenSelectController.content/AwakenChoice(Clone)");
+    Tap("AwakenSelectController.confirm");
+    Wait(0.1);
+    EXPECT_EQ(TextOf(slots + "AwakenSlot(Clone)/Information/Name"), first[0]);
+    EXPECT_EQ(Controllers::Awaken::AwakenPanelController::MasteredAbilities().size(), 1u);
+    EXPECT_FALSE(UserData::data().KeyExists("Awaken/Selected Abilities")); // the next slot draws anew
+
+    Tap("/UI/Contents/1 Status/Awaken Panel/Panel/Close");
+    Reborn(false);
+    EXPECT_EQ(Controllers::Awaken::AwakenPanelController::MasteredAbilities().size(), 0u);
+    EXPECT_FALSE(UserData::data().KeyExists("Awaken"));
+}
+
+TEST_F(Growth, PlansKeepTheirOwnSoulChoiceAndClearBackToTheFirstNode) {
+    StartNewGame();
+    Managers::BuildPlanManager& plans = Plans();
+    for (int plan = 1; plan <= 5; ++plan) EXPECT_EQ(plans.GetPlanList(plan), std::vector<std::string>{"mee1"});
+    EXPECT_FALSE(UserData::data().KeyExists("SelectPlan"));
+    plans.AddSkillTtoPlan("soul-int", 2);
+    for (const char* soul : {"soul-atk", "soul-int", "soul-crt", "soul-mag"}) {
+        EXPECT_TRUE(plans.IsSkillConflicted(soul, 2));
+        EXPECT_FALSE(plans.IsSkillConflicted(soul, 3));
+    }
+    plans.RemoveSkillFormPlan("soul-int", 2);
+    EXPECT_FALSE(plans.IsSkillConflicted("soul-crt", 2));
+    plans.RemoveSkillFormPlan("soul-int", 2);
+    EXPECT_EQ(plans.GetSkillNumberFormPlan("mee1", 6), -1);
+    plans.AddSkillTtoPlan("atk-n-1", 3);
+    plans.SetSelectPlan(3);
+    plans.ClearPlan(3);
+    EXPECT_EQ(plans.GetPlanList(3), std::vector<std::string>{"mee1"});
+    EXPECT_EQ(plans.GetSelectPlan(), 3);
+    EXPECT_EQ(plans.GetNextAutoLearnSkillNum(), 0);
+    EXPECT_EQ(UserData::data().Load<std::vector<std::string>>("BuildPlan_2"), std::vector<std::string>{"mee1"});
+}
+
+TEST_F(Growth, TheLegendOfTheTreeTogglesAndIsPutAwayWithThePage) {
+    StartNewGame();
+    OpenSkills();
+    const std::string button = "/UI/Contents/2 Skill/Map/Tools/Battle Help/Legend";
+    const std::string legend = "/UI/Contents/2 Skill/Map/TreeDetails/Legend";
+    Tap(button);
+    EXPECT_TRUE(IsShown(legend));
+    Tap(button);
+    EXPECT_FALSE(IsShown(legend));
+    Tap(button);
+    Tap("/UI/Bottom Bar/Tabs/Status");
+    OpenSkills();
+    EXPECT_FALSE(IsShown(legend));
+    Tap("SkillManager.talentToggle");
+    EXPECT_FALSE(IsShown(button)); // it tells of the battle tree alone
+}
+
+TEST_F(Growth, NoTextOfTheGrowthScreensOverflowsInAnyLanguage) {
+    StartNewGame();
+    Journey::SkipAhead(*driver, 0.4f);
+    for (const std::string_view language : {LocalizationManager::TraditionalChinese, LocalizationManager::Japanese,
+                                            LocalizationManager::English, LocalizationManager::SimplifiedChinese}) {
+        SCOPED_TRACE(language);
+        LocalizationManager::Instance()->SetLanguage(language);
+        const auto fits = [&](const std::string& screen) { EXPECT_THAT(Overflowing(), testing::IsEmpty()) << screen; };
+        OpenSkills();
+        Choose(Node("soul-atk"));
+        fits("battle tree");
+        Tap("SkillManager.talentToggle");
+        Choose("SkillManager.talentSkillContent/tl-grow");
+        fits("talent tree");
+        Tap("SkillManager.skillToggle");
+        Tap("SkillManager.buildPlanButton");
+        Choose("BuildPlanTreeController.battleSkillContent/mee1");
+        fits("build plans");
+        Tap("MainPanelController.returnBtn");
+        Tap("/UI/Bottom Bar/Tabs/Status");
+        fits("status");
+        Tap("StatusManager.rebornWndBtn");
+        fits("rebirth");
+        Tap("/UI/Contents/1 Status/Reborn Window/Panel/Close");
+        Tap("/UI/Contents/1 Status/Body/Hero/Awaken");
+        fits("awakening");
+        Tap("AwakenPanelController.content/AwakenSlot(Clone)/Selection/Choose");
+        fits("awakening offer");
+        Tap("/View Root/AwakenSelect(Clone)/Panel/Close");
+        Tap("/UI/Contents/1 Status/Awaken Panel/Panel/Close");
+        Wait(0.1);
+    }
+}
+
+} // namespace
+} // namespace Vellmor::Testing

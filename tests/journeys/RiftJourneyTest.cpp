@@ -1,0 +1,177 @@
+#include "combat/creatures/Hero.h"
+#include "combat/creatures/Monster.h"
+#include "foundation/save/MapUserData.h"
+#include "rewards/records/StatsManager.h"
+#include "stages/LoopStage.h"
+#include "stages/exception/ExStage.h"
+#include "support/GameTest.h"
+#include "support/ScriptedRandom.h"
+#include "stages/exception/ExStageEndPopup.h"
+
+namespace Vellmor::Testing {
+namespace {
+
+using Core::Creatures::Hero;
+using Modules::Map::BaseStage;
+using Modules::Map::ExStage;
+using Modules::Map::LoopStage;
+
+constexpr const char* kMap = "/UI/Contents/6 Map";
+
+// A player who has cleared Whisperwood and read of rifts, with one up in Whisperwood: its first rift, whose three
+// levels cost 1, 1 and 2 leaves and pay 12, 16 and 34 crystals with factors from 1 to 1.5 on a win, 0.1 to 0.3 on a
+// loss. Every draw is the middle of its range.
+class RiftJourney : public GameTest {
+protected:
+    void SetUp() override {
+        StartNewGame();
+        for (int i = 1; i <= 10; ++i) BaseStage::ClearedStages().Add("Forest_" + std::to_string(i));
+        UserData::data().Save("Story/Exception-1", true);
+        ExStage::OpenExStage();
+        Wait(1.1); // the schedule's tick announces it
+        ASSERT_TRUE(ExStage::HasException("Forest"));
+        Hero::Instance()->Leaf = 10;
+    }
+
+    void OpenRiftWindow() {
+        Tap("/UI/Bottom Bar/Tabs/Map");
+        Wait(0.1);
+        Tap(std::string(kMap) + "/Areas/Viewport/Content/Forest");
+        Wait(0.1);
+        Tap(std::string(kMap) + "/Stages/Viewport/Content/Forest_Ex");
+        Wait(0.5);
+    }
+
+    void EnterRift() {
+        OpenRiftWindow();
+        ASSERT_TRUE(IsShown("ExStageInfo"));
+        Tap("ExStageInfo.enterButton");
+        ASSERT_EQ(BaseStage::CurrentStageId(), "Forest_Ex");
+        ScriptedRandom::Use();
+    }
+
+    void KillAll() {
+        for (int frames = 0; !IsShown("ExStageEndPopupWithBonus"); ++frames) {
+            ASSERT_LT(frames, 600);
+            for (const auto& monster : BaseStage::Current()->GetCurAliveEnemies())
+                if (monster && !monster->IsDead()) monster->SetHp(0);
+            Wait(Driver::kFrameSeconds);
+        }
+    }
+
+    static int Stat(const char* key) { return Core::StatsManager::CurrentStats().Get(key); }
+    static ExStage::Progress& Record() { return *ExStage::GetProgress("Forest"); }
+};
+
+TEST_F(RiftJourney, AWinPaysTheLevelAndGoesBackToTheNormalStage) {
+    OpenRiftWindow();
+    EXPECT_EQ(TextOf("ExStageInfo.investNo"), "X-1");
+    EXPECT_EQ(TextOf("ExStageInfo.progress"), "1/3");
+    EXPECT_EQ(TextOf("ExStageInfo.crystal"), "12");
+    EXPECT_EQ(TextOf("ExStageInfo.leavesNow"), "10");
+    EXPECT_EQ(TextOf("ExStageInfo.leavesAfter"), "9");
+    EXPECT_TRUE(Record().clicked);
+    Tap("ExStageInfo.enterButton");
+    ScriptedRandom::Use();
+    EXPECT_EQ(Hero::Instance()->Leaf, 9);
+    EXPECT_EQ(Stat("Stats_7"), 1);
+    EXPECT_EQ(Stat("Stats_22"), 1);
+    EXPECT_FALSE(IsShown("ExStageInfo"));
+
+    const int crystals = Hero::Instance()->Crystal;
+    KillAll();
+    const int souls = Hero::Instance()->Soul; // the kills gave levels, and levels souls
+    EXPECT_TRUE(IsShown("ExStageEndPopupWithBonus.adsBtn"));
+    EXPECT_EQ(TextOf("ExStageEndPopupWithBonus.crystal"), "15"); // trunc(12 x 1.25)
+    EXPECT_EQ(TextOf("ExStageEndPopupWithBonus.soul"), "7");     // trunc(6 x 1.25)
+    EXPECT_EQ(TextOf("ExStageEndPopupWithBonus.spirit"), "1");   // trunc(1 x 1.25)
+    EXPECT_EQ(Stat("Stats_23"), 1);
+    EXPECT_EQ(Stat("Stats_25"), 1);
+
+    // A tap beside the window keeps it: the rewards were paid for.
+    driver->TapAt({40, 2600});
+    Wait(0.2);
+    ASSERT_TRUE(IsShown("ExStageEndPopupWithBonus"));
+    Tap("ExStageEndPopupWithBonus.returnBtn");
+    EXPECT_EQ(Hero::Instance()->Crystal - crystals, 15);
+    EXPECT_EQ(Hero::Instance()->Soul - souls, 7);
+    EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_1");
+    EXPECT_EQ(Record().clearedLevel, 1);
+    EXPECT_TRUE(ExStage::HasException("Forest"));
+    Tap("/UI/Bottom Bar/Tabs/Map");
+    EXPECT_EQ(TextOf(std::string(kMap) + "/Stages/Viewport/Content/Forest_Ex/Status"), "2/3");
+}
+
+TEST_F(RiftJourney, ALossPaysLittleAndADeathAfterTheWinChangesNothing) {
+    EnterRift();
+    const int crystals = Hero::Instance()->Crystal;
+    Hero::Instance()->SetHp(0);
+    Wait(0.2);
+    ASSERT_TRUE(IsShown("ExStageEndPopupWithBonus"));
+    EXPECT_FALSE(IsShown("ExStageEndPopupWithBonus.adsBtn"));
+    EXPECT_EQ(TextOf("ExStageEndPopupWithBonus.crystal"), "2"); // trunc(12 x 0.2)
+    EXPECT_EQ(TextOf("ExStageEndPopupWithBonus.returnBtn"), "Return");
+    EXPECT_EQ(Stat("Stats_24"), 1);
+    // The monsters that are left die too late to win.
+    for (const auto& monster : BaseStage::Current()->GetCurAliveEnemies())
+        if (monster) monster->SetHp(0);
+    Wait(3);
+    EXPECT_EQ(Stat("Stats_23"), 0);
+    Tap("ExStageEndPopupWithBonus.returnBtn");
+    EXPECT_EQ(Hero::Instance()->Crystal - crystals, 2);
+    EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_1");
+    EXPECT_EQ(Record().clearedLevel, 0);
+
+    EnterRift();
+    KillAll();
+    Hero::Instance()->SetHp(0);
+    Wait(0.2);
+    EXPECT_EQ(Stat("Stats_24"), 1);
+    EXPECT_EQ(Scene::Root().GetAllInChildren<UI::ExStageEndPopupWithBonus>().size(), 1u);
+}
+
+TEST_F(RiftJourney, AVideoDoublesTheWinAndTheLastLevelClosesTheRift) {
+    Record().clearedLevel = 2; // the third level: 34 crystals, 2 leaves
+    EnterRift();
+    EXPECT_EQ(Hero::Instance()->Leaf, 8);
+    const int crystals = Hero::Instance()->Crystal;
+    KillAll();
+    Tap("ExStageEndPopupWithBonus.adsBtn");
+    Wait(5.2);
+    ASSERT_TRUE(IsShown("ExStageEndPopupWithBonus"));
+    EXPECT_EQ(TextOf("ExStageEndPopupWithBonus.resultTxt"), "Double Rewards");
+    EXPECT_FALSE(IsShown("ExStageEndPopupWithBonus.adsBtn"));
+    EXPECT_EQ(TextOf("ExStageEndPopupWithBonus.crystal"), "42"); // one grant shown: trunc(34 x 1.25)
+    Tap("ExStageEndPopupWithBonus.returnBtn");
+    EXPECT_EQ(Hero::Instance()->Crystal - crystals, 84);
+    EXPECT_EQ(*ExStage::BonusSpiritNum, 4); // trunc(2 x 1.25), twice
+
+    ASSERT_TRUE(IsShown("ExStageEndPopupWithoutBonus"));
+    EXPECT_FALSE(ExStage::HasException("Forest"));
+    Tap("ExStageEndPopupWithoutBonus.returnBtn");
+    EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_1");
+    EXPECT_EQ(ExStage::Records().front().clearedLevel, 3);
+    Wait(1.1);
+    Tap("/UI/Bottom Bar/Tabs/Map");
+    EXPECT_FALSE(IsShown(std::string(kMap) + "/Stages/Viewport/Content/Forest_Ex"));
+}
+
+TEST_F(RiftJourney, TheMapChangesStageAndAsksFirstInsideARift) {
+    Tap("/UI/Bottom Bar/Tabs/Map");
+    Tap(std::string(kMap) + "/Stages/Viewport/Content/Forest_3");
+    EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_3");
+    EXPECT_TRUE(IsShown("/UI/Contents/3 Battle"));
+
+    EnterRift();
+    Tap("/UI/Bottom Bar/Tabs/Map");
+    Tap(std::string(kMap) + "/Areas/Viewport/Content/Forest");
+    Tap(std::string(kMap) + "/Stages/Viewport/Content/Forest_2");
+    EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_Ex");
+    ASSERT_TRUE(IsShown("/UI/Modal/Exception Stage Cancel(Clone)"));
+    Tap("/UI/Modal/Exception Stage Cancel(Clone)/panel/ButtonArea/Next/Button");
+    EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_2");
+    EXPECT_FALSE(IsShown("/UI/Modal/Exception Stage Cancel(Clone)"));
+}
+
+} // namespace
+} // namespace Vellmor::Testing

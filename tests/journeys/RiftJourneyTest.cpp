@@ -4,6 +4,9 @@
 #include "rewards/records/StatsManager.h"
 #include "stages/LoopStage.h"
 #include "stages/exception/ExStage.h"
+#include "services/ads/VideoOffer.h"
+#include "stages/exception/ExStageInfo.h"
+#include "stages/map/Map.h"
 #include "support/GameTest.h"
 #include "support/ScriptedRandom.h"
 #include "stages/exception/ExStageEndPopup.h"
@@ -171,6 +174,64 @@ TEST_F(RiftJourney, TheMapChangesStageAndAsksFirstInsideARift) {
     Tap("/UI/Modal/Exception Stage Cancel(Clone)/panel/ButtonArea/Next/Button");
     EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_2");
     EXPECT_FALSE(IsShown("/UI/Modal/Exception Stage Cancel(Clone)"));
+}
+
+TEST_F(RiftJourney, AVideoGivesLeavesUpToTheCapThreeTimesADay) {
+    Hero& hero = *Hero::Instance();
+    hero._masteredTalents.Set("tl-leaf-max", 6); // a cap of 4 + 6
+    hero.Leaf = 9;
+    OpenRiftWindow();
+    EXPECT_EQ(TextOf("ExStageInfo.adToGetLeavesTimesTxt"), "Today 3 left");
+    Tap("ExStageInfo.getLeavesBtn");
+    Wait(5.2);
+    EXPECT_EQ(hero.Leaf, 10); // 1 to 3 drawn, 1 given
+    ASSERT_TRUE(IsShown("LeafPopup"));
+    EXPECT_EQ(TextOf("LeafPopup.bonusTxt"), "1");
+    Tap("LeafPopup.okBtn");
+    EXPECT_FALSE(At("ExStageInfo.getLeavesBtn").Need<Button>().IsInteractable());
+    EXPECT_EQ(TextOf("ExStageInfo.adToGetLeavesTimesTxt"), "Leaves are full");
+
+    for (int video = 2; video <= 3; ++video) {
+        hero.Leaf = 0;
+        WaitUntil(VideoOffer::IsReady, 11);
+        UI::ExStageInfo::Open("Forest"); // the window looks at the leaves when it opens and after each video
+        Tap("ExStageInfo.getLeavesBtn");
+        Wait(5.2);
+        EXPECT_THAT(hero.Leaf, testing::AllOf(testing::Ge(1), testing::Le(3)));
+        Tap("LeafPopup.okBtn");
+    }
+    hero.Leaf = 0;
+    WaitUntil(VideoOffer::IsReady, 11);
+    UI::ExStageInfo::Open("Forest");
+    EXPECT_FALSE(At("ExStageInfo.getLeavesBtn").Need<Button>().IsInteractable());
+    EXPECT_EQ(TextOf("ExStageInfo.adToGetLeavesTimesTxt"), "Today 0 left");
+}
+
+TEST_F(RiftJourney, HintPointsMarkOpenStagesNeverEnteredAndTheLastOneTellsTheBottomBar) {
+    int cleared = 0;
+    UI::Map::OnTraceAllClear.Add([&] { ++cleared; });
+    Record().clicked = true; // or the rift's button carries one too
+    BaseStage::ClearedStages().Clear();
+    BaseStage::ClearedStages().Add("Forest_1");
+    BaseStage::ClearedStages().Add("Forest_2");
+    Tap("/UI/Bottom Bar/Tabs/Map");
+    const auto hinted = [this](const char* stage) {
+        const Node* hint = At(std::string(kMap) + "/Stages/Viewport/Content/" + stage).Find("UiHintPoint(Clone)");
+        return hint && hint->IsShownInTree();
+    };
+    EXPECT_FALSE(hinted("Forest_2"));
+    EXPECT_TRUE(hinted("Forest_3"));
+    EXPECT_FALSE(hinted("Forest_4")); // still locked
+    EXPECT_FALSE(IsShown(std::string(kMap) + "/Areas/Viewport/Content/Bridge"));
+    // Entering the stage that carries the only hint point takes it away first: nothing to tell.
+    Tap(std::string(kMap) + "/Stages/Viewport/Content/Forest_3");
+    EXPECT_EQ(cleared, 0);
+
+    BaseStage::ClearedStages().Add("Forest_3");
+    Tap("/UI/Bottom Bar/Tabs/Map");
+    EXPECT_TRUE(hinted("Forest_4"));
+    Tap(std::string(kMap) + "/Stages/Viewport/Content/Forest_2"); // another stage: the last hint point goes
+    EXPECT_EQ(cleared, 1);
 }
 
 } // namespace

@@ -95,7 +95,9 @@ void Map::OnCreate() {
 }
 
 void Map::OnFirstFrame() {
-    if (!MapUserData::HasTrace()) {
+    // The first two stages never carry a hint point. The page first shows after the first stage was entered, so the
+    // trace may hold that one already.
+    if (const auto trace = MapUserData::LoadTrace(); trace.empty() || trace == std::vector<std::string>{"Forest_1"}) {
         MapUserData::SaveTrace("Forest_1");
         MapUserData::SaveTrace("Forest_2");
     }

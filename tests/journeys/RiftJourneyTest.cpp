@@ -1,15 +1,16 @@
 #include "combat/creatures/Hero.h"
 #include "combat/creatures/Monster.h"
 #include "foundation/save/MapUserData.h"
+#include "foundation/screens/Modal.h"
 #include "rewards/records/StatsManager.h"
+#include "services/ads/VideoOffer.h"
 #include "stages/LoopStage.h"
 #include "stages/exception/ExStage.h"
-#include "services/ads/VideoOffer.h"
+#include "stages/exception/ExStageEndPopup.h"
 #include "stages/exception/ExStageInfo.h"
 #include "stages/map/Map.h"
 #include "support/GameTest.h"
 #include "support/ScriptedRandom.h"
-#include "stages/exception/ExStageEndPopup.h"
 
 namespace Vellmor::Testing {
 namespace {
@@ -205,6 +206,16 @@ TEST_F(RiftJourney, AVideoGivesLeavesUpToTheCapThreeTimesADay) {
     UI::ExStageInfo::Open("Forest");
     EXPECT_FALSE(At("ExStageInfo.getLeavesBtn").Need<Button>().IsInteractable());
     EXPECT_EQ(TextOf("ExStageInfo.adToGetLeavesTimesTxt"), "Today 0 left");
+}
+
+TEST_F(RiftJourney, TheStagePopUpLeadsBackToTheSavedStage) {
+    Core::MapUserData::SaveCurrentStage("Forest_4");
+    EnterRift();
+    Node& popup = Modal::Open("Prefabs/UI/Exception Stage/Popup", false, true);
+    Wait(0.1);
+    Tap(popup.Path() + "/Panel/Button");
+    EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_4");
+    EXPECT_FALSE(IsShown("Popup"));
 }
 
 TEST_F(RiftJourney, HintPointsMarkOpenStagesNeverEnteredAndTheLastOneTellsTheBottomBar) {

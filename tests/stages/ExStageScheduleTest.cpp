@@ -1,8 +1,8 @@
+#include "engine/core/Random.h"
 #include "foundation/BareRun.h"
 #include "foundation/TimeSync.h"
 #include "foundation/boot/GameManager.h"
 #include "foundation/save/MapUserData.h"
-#include "engine/core/Random.h"
 #include "platform/Format.h"
 #include "stages/LoopStage.h"
 #include "stages/exception/ExStage.h"
@@ -44,7 +44,9 @@ protected:
     }
 
     void AddRift(const std::string& area, const std::string& key, int hours, int levels) {
-        content.AddRow("ExceptionStage", {{"belongArea", area}, {"exceptionStageKey", key}, {"exceptionStageName", key},
+        content.AddRow("ExceptionStage", {{"belongArea", area},
+                                          {"exceptionStageKey", key},
+                                          {"exceptionStageName", key},
                                           {"duration", ToText(hours)}});
         for (int level = 1; level <= levels; ++level)
             content.AddRow("ExceptionLevel", {{"key", key}, {"level", ToText(level)}, {"cost", "1"}});
@@ -101,9 +103,10 @@ protected:
 };
 
 TEST_F(RiftSchedule, TheLimitGrowsWithTheClearedAreasOnceTheStoryWasSeen) {
-    const std::vector<std::string> areas = {"Forest", "Bridge", "Village", "Z1", "Z2", "Z3", "Z4", "Z5", "Z6", "Z7", "Z8"};
-    constexpr std::pair<int, int> kCases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}, {4, 3}, {6, 3},
-                                              {7, 4}, {9, 4}, {10, 5}, {11, 5}};
+    const std::vector<std::string> areas = {"Forest", "Bridge", "Village", "Z1", "Z2", "Z3",
+                                            "Z4",     "Z5",     "Z6",      "Z7", "Z8"};
+    constexpr std::pair<int, int> kCases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2},  {4, 3},
+                                              {6, 3}, {7, 4}, {9, 4}, {10, 5}, {11, 5}};
     for (const auto& [cleared, limit] : kCases) {
         BaseStage::ClearedStages().Clear();
         for (int i = 0; i < cleared; ++i) BaseStage::ClearedStages().Add(areas[i] + "_1");
@@ -153,7 +156,8 @@ TEST_F(RiftSchedule, TheFirstRiftComesSoonerForAPlayerWithFewAreas) {
 TEST_F(RiftSchedule, ARiftDueWhileTheGameWasClosedStaysItsWholeTimeFromTheReturn) {
     ClearAreas({"Forest"});
     UserData::data().Save(kStory, true);
-    ExStage::Records().push_back({.stageKey = "Forest_Rift1", .AppearTime = TimeSync::UtcNow().AddHours(1),
+    ExStage::Records().push_back({.stageKey = "Forest_Rift1",
+                                  .AppearTime = TimeSync::UtcNow().AddHours(1),
                                   .DisappearTime = DateTime::MaxValue()});
     ExStage::SaveStages();
     std::vector<DateTime> seenEnds;

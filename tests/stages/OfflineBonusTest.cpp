@@ -49,14 +49,14 @@ TEST_F(OfflineStory, TheRulesApplyInOrderToWhatWasDrawnBefore) {
     };
     constexpr float k = 1.0f / 14; // one story of the fourteen
     const Case kCases[] = {
-        {0.2f, 25, {0}, 13},                 // short: only 13 and 14
-        {0.4f, 25, {12.5f * k}, 13},         // and they stay up to half an hour
-        {1, 10, {0.5f * k}, 2},              // 1 needs level 20
+        {0.2f, 25, {0}, 13},         // short: only 13 and 14
+        {0.4f, 25, {12.5f * k}, 13}, // and they stay up to half an hour
+        {1, 10, {0.5f * k}, 2},      // 1 needs level 20
         {1, 25, {0.5f * k}, 1},
-        {1, 40, {2.5f * k}, 2},              // 3 is for levels up to 30
-        {3, 25, {8.5f * k, 0.99f}, 11},      // 9 is drawn again from 9 to 11
-        {1, 25, {8.5f * k, 0.99f, 0}, 13},   // ... and 11 under two hours goes to 13 or 14
-        {0.6f, 10, {13.5f * k, 0}, 1},       // 14 past half an hour goes to 1 to 12, and 1 is not tested again
+        {1, 40, {2.5f * k}, 2},            // 3 is for levels up to 30
+        {3, 25, {8.5f * k, 0.99f}, 11},    // 9 is drawn again from 9 to 11
+        {1, 25, {8.5f * k, 0.99f, 0}, 13}, // ... and 11 under two hours goes to 13 or 14
+        {0.6f, 10, {13.5f * k, 0}, 1},     // 14 past half an hour goes to 1 to 12, and 1 is not tested again
     };
     StartNewGame();
     for (const Case& c : kCases) {
@@ -92,9 +92,10 @@ TEST_F(OfflineBonus, AResumeGrantsTheHoursAwayAtOnceAndShowsThem) {
         const char* time;
     };
     const Case kCases[] = {
-        {120, 15, 5, "0h 2m 0s"},           // h = 1/30: 10.95 and 4.04 a whole absence, + 1; story 14 adds trunc(5.477 x 0.65) = 3
-        {3600, 330, 122, "1h 0m 0s"},       // round(328.63) + 1, round(121.14) + 1
-        {36000, 2630, 970, "10h 0m 0s"}};   // eight hours count: round(2629.07) + 1, round(969.15) + 1
+        {120, 15, 5,
+         "0h 2m 0s"}, // h = 1/30: 10.95 and 4.04 a whole absence, + 1; story 14 adds trunc(5.477 x 0.65) = 3
+        {3600, 330, 122, "1h 0m 0s"},     // round(328.63) + 1, round(121.14) + 1
+        {36000, 2630, 970, "10h 0m 0s"}}; // eight hours count: round(2629.07) + 1, round(969.15) + 1
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.seconds);
         AwayInBackground(c.seconds);
@@ -132,7 +133,7 @@ TEST_F(OfflineBonus, AtLaunchTheAbsenceIsPaidOnceAndABackwardClockPaysNothing) {
     ScriptedRandom::Use();
     Continue();
     ASSERT_TRUE(IsShown("OfflineBonusPopup"));
-    EXPECT_EQ(Shown("expText"), "658"); // round(657.27) + 1
+    EXPECT_EQ(Shown("expText"), "658");  // round(657.27) + 1
     EXPECT_EQ(Shown("goldText"), "243"); // round(242.29) + 1
     Tap("OfflineBonusPopup.okButton");
     // The quit time moved to the grant, so a start that follows no quit save finds nothing more.

@@ -78,8 +78,8 @@ void CheckStages(const Configs::Config& config, Assets& assets) {
     OrderedSet<std::string> riftAreas;
     for (const auto& row : config.exceptionStage.dataArray) riftAreas.Add(row.belongArea);
     for (const std::string& area : riftAreas) {
-        assets.Template<Modules::Map::ExStage>("ExceptionStage", area,
-                                               config.exStagePath + "/" + Modules::Map::ExStage::GetStagePrefabName(area));
+        assets.Template<Modules::Map::ExStage>(
+            "ExceptionStage", area, config.exStagePath + "/" + Modules::Map::ExStage::GetStagePrefabName(area));
     }
 }
 

@@ -91,9 +91,10 @@ void GameManager::OnFirstFrame() {
     MonsterStatistics::Load();
     Start(WaitAndStart());
     // The rifts' schedule runs on the synchronised clock, so a story page that stops the game does not stop it.
-    Every(1, [] {
+    const auto tick = [] {
         if (TimeSync::Synced()) Modules::Map::ExStage::UpdateStages();
-    }, Clock::Real);
+    };
+    Every(1, tick, Clock::Real);
     UploadPlaySession();
 }
 

@@ -5,13 +5,13 @@
 #include "combat/skills/show/ActiveSkillShow.h"
 #include "combat/states/States.h"
 #include "foundation/boot/GameManager.h"
+#include "platform/Strings.h"
 #include "rewards/records/AchievementManager.h"
 #include "rewards/records/Feed.h"
 #include "rewards/records/StatsManager.h"
 #include "stages/BaseStage.h"
 #include "stages/exception/ExStage.h"
 #include "stages/exception/ExStageInfo.h"
-#include "platform/Strings.h"
 
 namespace Vellmor::Core {
 

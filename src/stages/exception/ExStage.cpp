@@ -52,15 +52,16 @@ bool AnyUp() {
 const ExceptionStageData* ExStage::Progress::CurrentStageData() const {
     const ExceptionStageData* row = StageRow(stageKey);
     if (!row)
-        Log::Error("[ExStage.Progress](CurrentStageData) ExceptionStage配置表中找不到Exception Stage Key为'" + stageKey +
-                   "'的数据。");
+        Log::Error("[ExStage.Progress](CurrentStageData) ExceptionStage配置表中找不到Exception Stage Key为'" +
+                   stageKey + "'的数据。");
     return row;
 }
 
 const ExceptionLevelData* ExStage::Progress::CurrentLevelData() const {
     const auto& rows = GameManager::ExceptionLevelDataArray();
-    const auto row = std::ranges::find_if(
-        rows, [&](const ExceptionLevelData& level) { return level.key == stageKey && level.level == clearedLevel + 1; });
+    const auto row = std::ranges::find_if(rows, [&](const ExceptionLevelData& level) {
+        return level.key == stageKey && level.level == clearedLevel + 1;
+    });
     if (row != rows.end()) return &*row;
     Log::Error(Format("[ExStage.Progress](CurrentLevelData) ExceptionLevel配置表中找不到Key为'{0}'，Level为{1}的数据。",
                       stageKey, clearedLevel + 1));
@@ -68,7 +69,8 @@ const ExceptionLevelData* ExStage::Progress::CurrentLevelData() const {
 }
 
 int ExStage::Progress::MaxLevel() const {
-    return static_cast<int>(std::ranges::count(GameManager::ExceptionLevelDataArray(), stageKey, &ExceptionLevelData::key));
+    return static_cast<int>(
+        std::ranges::count(GameManager::ExceptionLevelDataArray(), stageKey, &ExceptionLevelData::key));
 }
 
 bool ExStage::Progress::Appeared() const {
@@ -124,7 +126,8 @@ void ExStage::UpdateStages() {
         record->hasAppeared = true;
         SaveStages();
     }
-    for (Progress* record : RecordsWhere([](const Progress& p) { return p.Disappeared() && !p.disappearActionInvoked; })) {
+    for (Progress* record :
+         RecordsWhere([](const Progress& p) { return p.Disappeared() && !p.disappearActionInvoked; })) {
         OnExStageDisappear(*record);
         record->disappearActionInvoked = true;
         if (record->clearedLevel < record->MaxLevel()) record->clearedLevel = 0;
@@ -179,7 +182,8 @@ ExStage::Progress* ExStage::NewExStage(const std::string& areaId) {
     }
     if (!chosen) {
         // Every rift of the area was played: the last one comes back, as often as the area is picked.
-        Log::Info("[ExStage](AddNewExStage) ExceptionStage表中找不到BelongArea为" + areaId + "的数据或所有ExStage都打赢了。");
+        Log::Info("[ExStage](AddNewExStage) ExceptionStage表中找不到BelongArea为" + areaId +
+                  "的数据或所有ExStage都打赢了。");
         chosen = last;
     }
     return &Records().emplace_back(Progress{.stageKey = chosen->exceptionStageKey});

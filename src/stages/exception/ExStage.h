@@ -21,9 +21,9 @@ class ExStage : public BaseStage {
 public:
     // The saved state of one rift. Records are never removed, so a finished one rests for good.
     struct Progress {
-        std::string stageKey; // the rift's row; its text before the first "_" is the area
-        int clearedLevel = 0; // levels won
-        bool clicked = false; // its window was opened since it was last scheduled
+        std::string stageKey;     // the rift's row; its text before the first "_" is the area
+        int clearedLevel = 0;     // levels won
+        bool clicked = false;     // its window was opened since it was last scheduled
         bool hasAppeared = false; // this appearance was announced and its end set
         DateTime AppearTime;
         bool appearActionInvoked = false; // in this run; never saved

@@ -22,7 +22,9 @@ namespace {
 constexpr const char* kReason = "异常地区战斗";
 constexpr const char* kWindows = "Prefabs/UI/Exception Stage/Exception Stage ";
 
-int Share(int amount, float least, float most) { return Trunc(static_cast<float>(amount) * Random::Range(least, most)); }
+int Share(int amount, float least, float most) {
+    return Trunc(static_cast<float>(amount) * Random::Range(least, most));
+}
 
 const ExceptionLevelData& LevelOf(const ExStage::Progress* record) {
     const ExceptionLevelData* level = record ? record->CurrentLevelData() : nullptr;

@@ -40,7 +40,8 @@ void ExStageEndPopupWithBonus::OnCreate() {
     if (!adsBtn) return;
     adsBtn->onClick.Add(this, [this] { ShowAd(); });
     OnAdsReady();
-    video.Open(this, AdScene, [this] { GetDoubleBonus(); }, [this] { OnAdsReady(); });
+    video.Open(
+        this, AdScene, [this] { GetDoubleBonus(); }, [this] { OnAdsReady(); });
 }
 
 void ExStageEndPopupWithBonus::OnShow() {

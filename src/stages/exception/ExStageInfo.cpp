@@ -74,7 +74,8 @@ void ExStageInfo::Close() {
 }
 
 void ExStageInfo::Wire(Fields& fields) {
-    fields("investNo", investNo)("progress", progress)("crystal", crystal)("gold", gold)("soul", soul)("spirit", spirit);
+    fields("investNo", investNo)("progress", progress)("crystal", crystal)("gold", gold)("soul", soul)("spirit",
+                                                                                                       spirit);
     fields("remainTime", remainTime)("leavesNow", leavesNow)("leavesAfter", leavesAfter);
     fields("adToGetLeavesTimesTxt", adToGetLeavesTimesTxt)("titleText", titleText)("basedescText", basedescText);
     fields("closetimeText", closetimeText)("numberText", numberText)("progressText", progressText);
@@ -109,13 +110,17 @@ void ExStageInfo::OnShow() {
         soul->SetText(ToText(level->soul));
         spirit->SetText(ToText(level->spiritNum));
     }
-    const std::pair<Ref<Text>*, const char*> labels[] = {
-        {&titleText, "ExStageInfo_Title"},       {&basedescText, "ExStageInfo_Base_Desc"},
-        {&closetimeText, "ExStageInfo_Closetime"}, {&numberText, "ExStageInfo_Number"},
-        {&progressText, "ExStageInfo_Progress"}, {&dropsText, "ExStageInfo_Drops"},
-        {&monsterText, "ExStageInfo_Monster"},   {&monsterStatus, "ExStageInfo_Monsterstatus"},
-        {&getText, "ExStageInfo_Get"},           {&enterText, "ExStageInfo_Enter"},
-        {&enterdescText, "ExStageInfo_Enterdesc"}};
+    const std::pair<Ref<Text>*, const char*> labels[] = {{&titleText, "ExStageInfo_Title"},
+                                                         {&basedescText, "ExStageInfo_Base_Desc"},
+                                                         {&closetimeText, "ExStageInfo_Closetime"},
+                                                         {&numberText, "ExStageInfo_Number"},
+                                                         {&progressText, "ExStageInfo_Progress"},
+                                                         {&dropsText, "ExStageInfo_Drops"},
+                                                         {&monsterText, "ExStageInfo_Monster"},
+                                                         {&monsterStatus, "ExStageInfo_Monsterstatus"},
+                                                         {&getText, "ExStageInfo_Get"},
+                                                         {&enterText, "ExStageInfo_Enter"},
+                                                         {&enterdescText, "ExStageInfo_Enterdesc"}};
     for (const auto& [text, key] : labels)
         if (*text) (*text)->SetText(Txt(key));
     if (!level || !InitMonsters(*level)) return;
@@ -125,7 +130,8 @@ void ExStageInfo::OnShow() {
     _exStageProgress->clicked = true;
     ExStage::SaveStages();
     RefreshLeafButton();
-    video.Open(this, AdScene, [this] { GetLeaves(); }, [this] { RefreshLeafButton(); });
+    video.Open(
+        this, AdScene, [this] { GetLeaves(); }, [this] { RefreshLeafButton(); });
 }
 
 void ExStageInfo::OnHide() {
@@ -140,7 +146,8 @@ void ExStageInfo::OnFrame() {
 
 bool ExStageInfo::InitMonsters(const ExceptionLevelData& level) {
     if (level.monster.size() % 3 != 0) {
-        Log::Error("[ExStageInfo](InitMonsters) ExceptionLevel数据表中，Key为" + level.key + "的Monster数据长度不能整除3。");
+        Log::Error("[ExStageInfo](InitMonsters) ExceptionLevel数据表中，Key为" + level.key +
+                   "的Monster数据长度不能整除3。");
         return false;
     }
     size_t entry = 0;
@@ -181,8 +188,8 @@ void ExStageInfo::InitProperties(const ExceptionLevelData& level) {
 }
 
 void ExStageInfo::Refresh() {
-    const ExceptionLevelData* level = _exStageProgress && !_exStageProgress->Cleared() ? _exStageProgress->CurrentLevelData()
-                                                                                       : nullptr;
+    const ExceptionLevelData* level =
+        _exStageProgress && !_exStageProgress->Cleared() ? _exStageProgress->CurrentLevelData() : nullptr;
     const auto usable = [this](bool can) {
         enterButton->SetInteractable(can);
         _enterButtonText->color = can ? Color{} : kGrey;
@@ -210,7 +217,8 @@ void ExStageInfo::Refresh() {
 
 void ExStageInfo::Enter() {
     // The level is checked before the leaves are taken, so a broken row costs nothing.
-    if (!_exStageProgress || !ExStage::CanEnter(*_areaId)) return Log::Error("[ExStageInfo](Enter) 无法进入 " + *_areaId);
+    if (!_exStageProgress || !ExStage::CanEnter(*_areaId))
+        return Log::Error("[ExStageInfo](Enter) 无法进入 " + *_areaId);
     const int cost = _exStageProgress->CurrentLevelData()->cost;
     if (Hero::Instance()->Leaf < cost) return;
     Hero::Instance()->ReduceLeaf(cost, "进入异常地区");
@@ -225,8 +233,9 @@ void ExStageInfo::RefreshLeafButton() {
     const int claims = hero.GetWatchAdToGetLeafTimes();
     const bool full = hero.Leaf >= LeafCap();
     getLeavesBtn->SetInteractable(!full && claims > 0);
-    adToGetLeavesTimesTxt->SetText(full ? Txt("ExStageInfo_Limit")
-                                        : Txt("ExStageInfo_Remaining") + ToText(claims) + Txt("ExStageInfo_Numbertext"));
+    adToGetLeavesTimesTxt->SetText(full
+                                       ? Txt("ExStageInfo_Limit")
+                                       : Txt("ExStageInfo_Remaining") + ToText(claims) + Txt("ExStageInfo_Numbertext"));
 }
 
 void ExStageInfo::GetLeaves() {
@@ -239,7 +248,8 @@ void ExStageInfo::GetLeaves() {
     window.Need<LeafPopup>().Init(gain);
     hero.ReduceWatchAdToGetLeafTimes();
     RefreshLeafButton();
-    video.Open(this, AdScene, [this] { GetLeaves(); }, [this] { RefreshLeafButton(); });
+    video.Open(
+        this, AdScene, [this] { GetLeaves(); }, [this] { RefreshLeafButton(); });
 }
 
 void LeafPopup::Wire(Fields& fields) {

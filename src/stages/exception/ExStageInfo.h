@@ -41,7 +41,8 @@ private:
     inline static RunStatic<std::string> _areaId;
     inline static RunStatic<Ref<Node>> _gameObject;
 
-    Ref<Text> investNo, progress, crystal, gold, soul, spirit, remainTime, leavesNow, leavesAfter, adToGetLeavesTimesTxt;
+    Ref<Text> investNo, progress, crystal, gold, soul, spirit, remainTime, leavesNow, leavesAfter,
+        adToGetLeavesTimesTxt;
     Ref<Text> titleText, basedescText, closetimeText, numberText, progressText, dropsText, monsterText, monsterStatus;
     Ref<Text> getText, enterText, enterdescText;
     Ref<Node> spiritMaxHint, monsters, monsterProperties;

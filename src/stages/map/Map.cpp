@@ -1,8 +1,8 @@
 #include "stages/map/Map.h"
 
+#include "foundation/Host.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/Localize.h"
-#include "foundation/Host.h"
 #include "foundation/TimeSync.h"
 #include "foundation/boot/GameManager.h"
 #include "foundation/save/MapUserData.h"
@@ -26,11 +26,11 @@ using Modules::Map::LoopStage;
 
 namespace {
 
-constexpr const char* kAreaKeys[] = {"Forest", "Relic", "Bridge", "Village", "Mine", "Hill", "Planum",
-                                     "Oasis",  "Swamp", "Island", "IceCave", "DragonCave"};
-constexpr const char* kPositionFields[] = {
-    "ForestVector3", "RelicVector3",  "BridgeVector3", "VillageVector3", "MineVector3",    "HillVector3",
-    "PlanumVector3", "OasisVector3",  "SwampVector3",  "IslandVector3",  "IceCaveVector3", "DragonCaveVector3"};
+constexpr const char* kAreaKeys[] = {"Forest", "Relic", "Bridge", "Village", "Mine",    "Hill",
+                                     "Planum", "Oasis", "Swamp",  "Island",  "IceCave", "DragonCave"};
+constexpr const char* kPositionFields[] = {"ForestVector3", "RelicVector3",  "BridgeVector3",  "VillageVector3",
+                                           "MineVector3",   "HillVector3",   "PlanumVector3",  "OasisVector3",
+                                           "SwampVector3",  "IslandVector3", "IceCaveVector3", "DragonCaveVector3"};
 constexpr const char* kHintName = "UiHintPoint(Clone)";
 constexpr float kMoveSeconds = 1.2f;
 
@@ -155,10 +155,11 @@ void Map::OnClickArea(const std::string& areaId) {
         const Vec2 from = _map->AnchoredPosition();
         const Vec2 to = positions[key - std::begin(kAreaKeys)];
         move.Stop();
-        move = Tween(kMoveSeconds, Ease::InOut, [this, from, to](float t) {
+        const auto slide = [this, from, to](float t) {
             _map->SetAnchoredPosition(from + (to - from) * t);
             _map->InvalidateLayout();
-        }, Clock::Real);
+        };
+        move = Tween(kMoveSeconds, Ease::InOut, slide, Clock::Real);
     }
     RefreshAreas();
     RefreshStage();
@@ -177,7 +178,8 @@ void Map::RefreshAreas() {
         if (open && rift) {
             progress = Txt("MapPageUi_exHappen");
         } else if (open && area) {
-            const auto cleared = std::ranges::count_if(area->stages, [](auto& id) { return BaseStage::IsStageCleared(id); });
+            const auto cleared =
+                std::ranges::count_if(area->stages, [](auto& id) { return BaseStage::IsStageCleared(id); });
             progress = Format("{0} / {1}", cleared, area->stages.size());
         }
         entry.Child(4).Need<Text>().SetText(progress);
@@ -219,8 +221,8 @@ void Map::RefreshStage() {
         const bool open = LoopStage::IsPreStagesCleared(id);
         const bool cleared = BaseStage::IsStageCleared(id);
         button.status->SetText(open && cleared ? Txt("MapPageUi_finishSearch")
-                               : id == current  ? Txt("MapPageUi_inSearch")
-                                                : "");
+                               : id == current ? Txt("MapPageUi_inSearch")
+                                               : "");
         button.toggle->SetInteractable(open);
         button.buttonGo->Show();
         button.ShowHintPoint(open && std::ranges::find(trace, id) == trace.end());
@@ -229,7 +231,8 @@ void Map::RefreshStage() {
     }
     for (; used < stageButtons.size(); ++used) stageButtons[used].buttonGo->Hide();
     oneFrameLater.Stop();
-    oneFrameLater = After(0, [this] { ShowCurrentStageEntry(); }, Clock::Real);
+    const auto nextFrame = [this] { ShowCurrentStageEntry(); };
+    oneFrameLater = After(0, nextFrame, Clock::Real);
 }
 
 void Map::ShowCurrentStageEntry() {
@@ -317,16 +320,17 @@ void Map::RefreshExStageDebugInfo() {
     const DateTime now = TimeSync::UtcNow();
     const auto line = [&](const ExStage::Progress& record, const char* label, DateTime when) {
         const TimeSpan left = when - now;
-        return Format("关卡ID：{0} 关卡数：{1}    {2}：{3}:{4}:{5}\n", record.stageKey, record.MaxLevel(), label,
+        return Format("关卡ID：{0} 关卡数：{1}{2}{3}:{4}:{5}\n", record.stageKey, record.MaxLevel(), label,
                       left.Hours(), left.Minutes(), left.Seconds());
     };
     const auto records = MapUserData::LoadExStages<ExStage::Progress>();
     std::string text = "[即将出现的关卡]\n";
     for (const auto& record : records)
-        if (record.AppearTime > now) text += line(record, "出现时间", record.AppearTime);
+        if (record.AppearTime > now) text += line(record, "    出现时间：", record.AppearTime);
     text += "\n[即将消失的关卡]\n";
     for (const auto& record : records)
-        if (record.Appeared() && record.DisappearTime > now) text += line(record, "消失时间", record.DisappearTime);
+        if (record.Appeared() && record.DisappearTime > now)
+            text += line(record, "    消失时间：", record.DisappearTime);
     exStageDebugInfo->SetText(text);
 }
 

@@ -157,9 +157,10 @@ std::string OfflineBonusManager::GenerateText() {
     if (SystemUserData::GameQuitTime() > SystemUserData::GameStartTime()) return Txt("OfflineBonus_TimeTangled");
     const int s = OfflineSeconds();
     const int hours = s / 3600, minutes = (s - 3600 * hours) / 60, seconds = s - 3600 * hours - 60 * minutes;
-    std::string text = Format("{0}\n" + std::string(kIndent) + "<size=45><color=#B9FF8D>{1}{2} {3}{4} {5}{6}</color></size>\n",
-                              Txt("OfflineBonus_Time_Title"), hours, Txt("OfflineBonus_Time_Hours"), minutes,
-                              Txt("OfflineBonus_Time_Score"), seconds, Txt("OfflineBonus_Time_Seconds"));
+    std::string text =
+        Format("{0}\n" + std::string(kIndent) + "<size=45><color=#B9FF8D>{1}{2} {3}{4} {5}{6}</color></size>\n",
+               Txt("OfflineBonus_Time_Title"), hours, Txt("OfflineBonus_Time_Hours"), minutes,
+               Txt("OfflineBonus_Time_Score"), seconds, Txt("OfflineBonus_Time_Seconds"));
     if (s >= 28800) text += kIndent + Txt("OfflineBonus_OfflineTimeLimitTips") + "\n";
     text += "\n";
     if (state->_story >= 1 && state->_story <= kStories) text += Txt("OfflineBonus_Story_" + ToText(state->_story));
@@ -174,13 +175,16 @@ std::string OfflineBonusManager::GenerateBonusText() {
         if (ad > 0) text += " + <color=#ffa500ff>" + ToText(ad) + "</color>";
         return text + close;
     };
-    std::string text = Format("<size=52>+<color=white> {0}</color> 经验值</size>\n", s._expDelta + s._extraExp + s._adExp);
+    std::string text =
+        Format("<size=52>+<color=white> {0}</color> 经验值</size>\n", s._expDelta + s._extraExp + s._adExp);
     if (s._extraExp > 0 || s._adExp > 0) text += breakdown(s._expDelta, s._extraExp, s._adExp, " ） \n</size>");
     text += "<size=20> \n</size><size=52>+<color=white> " + ToText(s._goldDelta + s._extraGold + s._adGold) +
             "</color> 金币    \n</size>";
-    if (s._extraGold > 0 || s._adGold > 0) text += breakdown(s._goldDelta, s._extraGold, s._adGold, " ）     \n</size>");
+    if (s._extraGold > 0 || s._adGold > 0)
+        text += breakdown(s._goldDelta, s._extraGold, s._adGold, " ）     \n</size>");
     if (s._extraSoul > 0) {
-        text += "<size=20>\n</size><size=52>+<color=white> " + ToText(s._extraSoul + s._adSoul) + "</color> 斗魂    \n</size>";
+        text += "<size=20>\n</size><size=52>+<color=white> " + ToText(s._extraSoul + s._adSoul) +
+                "</color> 斗魂    \n</size>";
         if (s._adSoul > 0)
             text += "\n<size=42>（ " + ToText(s._extraSoul) + " + <color=#ffa500ff>" + ToText(s._adSoul) + "</color>" +
                     " ）     \n</size>";

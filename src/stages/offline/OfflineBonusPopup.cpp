@@ -27,7 +27,8 @@ void OfflineBonusPopup::OnCreate() {
     soulTitle->SetText(Txt("OfflineBonus_Soul"));
     goldTitle->SetText(Txt("Common_Gold"));
     OnAdsReady();
-    video.Open(this, AdScene, [this] { GetBonus(); }, [this] { OnAdsReady(); });
+    video.Open(
+        this, AdScene, [this] { GetBonus(); }, [this] { OnAdsReady(); });
 }
 
 void OfflineBonusPopup::OnShow() {

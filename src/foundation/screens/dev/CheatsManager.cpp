@@ -47,7 +47,13 @@ void CheatsPanelUiController::Wire(Fields& fields) {
     fields("passHours", passHours)("cheatNowTime", cheatNowTime)("close", close);
 }
 
-void CheatsPanelUiController::Bind(Ref<Button>& button, std::function<void()> action, bool mayClose) {
+void CheatsPanelUiController::Bind(Ref<Button>& button, std::function<void()> action) { Add(button, action, true); }
+
+void CheatsPanelUiController::BindKeepingOpen(Ref<Button>& button, std::function<void()> action) {
+    Add(button, action, false);
+}
+
+void CheatsPanelUiController::Add(Ref<Button>& button, std::function<void()> action, bool mayClose) {
     button->onClick.Add(this, [this, action = std::move(action), mayClose] {
         action();
         if (mayClose && autoCloseTgl->IsOn()) Close();
@@ -77,11 +83,12 @@ void CheatsPanelUiController::OnFirstFrame() {
     Bind(addSoulX1, [hero] { hero()->AddSoul(10000, kReason); });
     Bind(addSoulX100, [hero] { hero()->AddSoul(1000000, kReason); });
     Bind(addLeaf, [hero] { hero()->AddLeaf(30, kReason); });
-    Bind(toFurture, [this] {
+    // The clock's two buttons leave the panel open, whatever the switch says.
+    BindKeepingOpen(toFurture, [this] {
         // Text that is no number leaves the clock alone.
         if (const auto hours = ParseDouble(passHours->GetText())) TimeSync::cheatTime = Trunc(*hours * 3600);
-    }, false);
-    Bind(backNow, [] { TimeSync::cheatTime = 0; }, false);
+    });
+    BindKeepingOpen(backNow, [] { TimeSync::cheatTime = 0; });
     close->onClick.Add(this, [this] { Close(); });
 }
 

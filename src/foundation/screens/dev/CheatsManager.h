@@ -28,7 +28,9 @@ public:
 private:
     void OnFirstFrame() override;
     void OnFrame() override;
-    void Bind(Ref<Button>& button, std::function<void()> action, bool mayClose = true);
+    void Bind(Ref<Button>& button, std::function<void()> action);
+    void BindKeepingOpen(Ref<Button>& button, std::function<void()> action);
+    void Add(Ref<Button>& button, std::function<void()> action, bool mayClose);
 
     Ref<Toggle> autoCloseTgl;
     Ref<Button> debugViewer, clearAllStages, openExStage, reduceExStageAppearTime, reduceExStageDisappearTime, beStrong;

@@ -197,6 +197,7 @@ void Map::RefreshStage() {
         rift.bgEx->Show();
         rift.bg->Hide();
         rift.check->SetOpacity(0);
+        rift.buttonGo->At("Lock").Hide();
         rift.buttonGo->Show();
         RefreshExStageButton(rift);
     } else {
@@ -224,6 +225,7 @@ void Map::RefreshStage() {
                                : id == current ? Txt("MapPageUi_inSearch")
                                                : "");
         button.toggle->SetInteractable(open);
+        button.buttonGo->At("Lock").SetShown(!open);
         button.buttonGo->Show();
         button.ShowHintPoint(open && std::ranges::find(trace, id) == trace.end());
         button.check->SetOpacity(currentArea == currentStageArea ? 1 : 0);

@@ -1,5 +1,6 @@
 #include "combat/creatures/Hero.h"
 #include "combat/creatures/Monster.h"
+#include "foundation/LocalizationManager.h"
 #include "foundation/save/MapUserData.h"
 #include "foundation/screens/Modal.h"
 #include "rewards/records/StatsManager.h"
@@ -206,6 +207,31 @@ TEST_F(RiftJourney, AVideoGivesLeavesUpToTheCapThreeTimesADay) {
     UI::ExStageInfo::Open("Forest");
     EXPECT_FALSE(At("ExStageInfo.getLeavesBtn").Need<Button>().IsInteractable());
     EXPECT_EQ(TextOf("ExStageInfo.adToGetLeavesTimesTxt"), "Today 0 left");
+}
+
+TEST_F(RiftJourney, NoTextOfTheMapOrTheRiftWindowsOverflowsInAnyLanguage) {
+    for (const char* language : {"Traditional Chinese", "Japanese", "English", "Simplified Chinese"}) {
+        SCOPED_TRACE(language);
+        LocalizationManager::Instance()->SetLanguage(language);
+        OpenRiftWindow();
+        EXPECT_THAT(Overflowing(), testing::IsEmpty());
+        Tap("ExStageInfo.enterButton");
+        KillAll();
+        EXPECT_THAT(Overflowing(), testing::IsEmpty());
+        Tap("ExStageEndPopupWithBonus.returnBtn");
+        Record().clearedLevel = 0;
+        Modal::Open("Prefabs/UI/Exception Stage/Exception Stage Win Complete", false, true)
+            .Need<UI::ExStageEndPopupWithoutBonus>()
+            .InitUi(false);
+        Modal::Open("Prefabs/UI/Exception Stage/Exception Stage Cancel", false, true);
+        Wait(0.1);
+        EXPECT_THAT(Overflowing(), testing::IsEmpty());
+        At("ExStageEndPopupWithoutBonus").Hide();
+        At("/UI/Modal/Exception Stage Cancel(Clone)").Hide();
+        driver->Background(1800);
+        EXPECT_THAT(Overflowing(), testing::IsEmpty());
+        Tap("OfflineBonusPopup.okButton");
+    }
 }
 
 TEST_F(RiftJourney, TheStagePopUpLeadsBackToTheSavedStage) {

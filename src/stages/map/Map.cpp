@@ -147,6 +147,11 @@ void Map::OnFrame() {
     if (exStageDebugInfo && exStageDebugInfo->GetNode().IsShownInTree()) RefreshExStageDebugInfo();
 }
 
+void Map::ResetStageList() {
+    if (!*_instance) return;
+    if (auto* scroll = (*_instance)->stageContent->GetInParents<ScrollView>()) scroll->SetVerticalPosition(1);
+}
+
 void Map::OnClickArea(const std::string& areaId) {
     currentArea = areaId;
     if (const auto* area = AreaRow(areaId)) areaDesc->SetText(area->Desc());

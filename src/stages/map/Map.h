@@ -33,6 +33,8 @@ public:
     void Enter(StageButton& button);
     void RefreshExStageDebugInfo();
     const std::string& CurrentArea() const { return currentArea; }
+    // Back to the top of the stage list, as the battle page's map button leaves it.
+    static void ResetStageList();
 
     // Entering a stage took away the last hint point of the map.
     inline static StaticEvent<> OnTraceAllClear;

@@ -212,7 +212,8 @@ void ExStageInfo::Refresh() {
     leavesNow->SetText(ToText(leaves));
     leavesAfter->SetText(ToText(after));
     leavesAfter->color = leavesArrow->color = after < 0 ? leavesColorNotEnough : _leavesColorEnough;
-    usable(after >= 0);
+    // A level without monsters to fight is refused before any leaf is taken.
+    usable(after >= 0 && !level->monster.empty());
 }
 
 void ExStageInfo::Enter() {

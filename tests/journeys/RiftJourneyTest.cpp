@@ -1,6 +1,7 @@
 #include "combat/creatures/Hero.h"
 #include "combat/creatures/Monster.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/TimeSync.h"
 #include "foundation/save/MapUserData.h"
 #include "foundation/screens/Modal.h"
 #include "rewards/records/StatsManager.h"
@@ -159,6 +160,21 @@ TEST_F(RiftJourney, AVideoDoublesTheWinAndTheLastLevelClosesTheRift) {
     Wait(1.1);
     Tap("/UI/Bottom Bar/Tabs/Map");
     EXPECT_FALSE(IsShown(std::string(kMap) + "/Stages/Viewport/Content/Forest_Ex"));
+}
+
+TEST_F(RiftJourney, ALevelWonAfterTheRiftsTimeRanOutStillCountsAndClosesIt) {
+    Record().clearedLevel = 1;
+    EnterRift();
+    ExStage::Progress& record = ExStage::Records().front();
+    TimeSync::cheatTime = 9 * 3600; // past its eight hours
+    Wait(1.1);
+    EXPECT_EQ(record.clearedLevel, 0); // the tick started the ladder again
+    KillAll();
+    Tap("ExStageEndPopupWithBonus.returnBtn");
+    EXPECT_EQ(record.clearedLevel, 1);
+    ASSERT_TRUE(IsShown("ExStageEndPopupWithoutBonus"));
+    Tap("ExStageEndPopupWithoutBonus.returnBtn");
+    EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_1");
 }
 
 TEST_F(RiftJourney, TheMapChangesStageAndAsksFirstInsideARift) {

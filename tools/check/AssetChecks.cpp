@@ -9,6 +9,7 @@
 #include "engine/scene/Prefab.h"
 #include "platform/Format.h"
 #include "stages/LoopStage.h"
+#include "stages/exception/ExStage.h"
 
 namespace Vellmor::Check {
 
@@ -72,6 +73,13 @@ void CheckStages(const Configs::Config& config, Assets& assets) {
         assets.Template<Modules::Map::LoopStage>("Stage", row.key, config.loopStagePath + "/" + row.key);
         assets.Require(!row.bossGroup.empty(), "Stage", row.key, "no boss group, so it can never be cleared");
         assets.Require(reached.Contains(row.key) && onMap.Contains(row.key), "Stage", row.key, "cannot be reached");
+    }
+    // A rift is entered by its area's template.
+    OrderedSet<std::string> riftAreas;
+    for (const auto& row : config.exceptionStage.dataArray) riftAreas.Add(row.belongArea);
+    for (const std::string& area : riftAreas) {
+        assets.Template<Modules::Map::ExStage>(
+            "ExceptionStage", area, config.exStagePath + "/" + Modules::Map::ExStage::GetStagePrefabName(area));
     }
 }
 

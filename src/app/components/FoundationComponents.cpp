@@ -23,6 +23,7 @@
 #include "foundation/screens/bars/BottomBarToggleClick.h"
 #include "foundation/screens/bars/TopBar.h"
 #include "foundation/screens/bars/TopBarUiController.h"
+#include "foundation/screens/dev/CheatsManager.h"
 #include "foundation/screens/help/InfoButton.h"
 #include "foundation/screens/help/InfoPopupWnd.h"
 #include "foundation/screens/older/EmptyComponents.h"
@@ -44,6 +45,7 @@ void AddFoundationComponents(ComponentRegistry& registry) {
     registry.Add<ViewManager, UiManager, UiBarController, CommonConfirmWindow, PopupMessage>();
     registry.Add<BottomBar, BottomBarToggleClick, TopBar, Controllers::UI::TopBarUiController>();
     registry.Add<Core::InfoManager, UI::InfoButton, UI::InfoPopupWnd>();
+    registry.Add<CheatsManager, CheatsPanelUiController, DebugViewerUiController>();
     registry.Add<TitlePageUiController, LoadingPageUiController, Controllers::SettingsPanelUiController>();
     registry.Add<Controllers::SaveListController, Controllers::DataInfoController>();
     // No scene carries these.

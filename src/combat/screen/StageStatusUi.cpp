@@ -8,6 +8,7 @@
 #include "platform/Format.h"
 #include "stages/LoopStage.h"
 #include "stages/StageManager.h"
+#include "stages/map/Map.h"
 
 namespace Vellmor::Modules::Battle {
 
@@ -35,7 +36,10 @@ void StageStatusUi::OnCreate() {
     LocalizationManager::OnLanguageChange.Add(this, &StageStatusUi::UpdateUi);
     // A kill adds its search points after all its events, so no event would show the meter as it is.
     Watch([] { return Trunc(*BaseStage::SearchPoint); }, [this](int) { UpdateSearchPoint(); });
-    mapButton->onClick.Add(this, [] { UiManager::OpenPanel(UiManager::Panel::Map); });
+    mapButton->onClick.Add(this, [] {
+        UiManager::OpenPanel(UiManager::Panel::Map);
+        Vellmor::UI::Map::ResetStageList();
+    });
 }
 
 void StageStatusUi::OnShow() { UpdateUi(); }

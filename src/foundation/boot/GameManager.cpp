@@ -15,6 +15,8 @@
 #include "services/pay/PayManager.h"
 #include "stages/BaseStage.h"
 #include "stages/MonsterStatistics.h"
+#include "stages/exception/ExStage.h"
+#include "stages/offline/OfflineBonusManager.h"
 
 namespace Vellmor {
 
@@ -88,6 +90,11 @@ void GameManager::OnFirstFrame() {
     IsGameStarted = false;
     MonsterStatistics::Load();
     Start(WaitAndStart());
+    // The rifts' schedule runs on the synchronised clock, so a story page that stops the game does not stop it.
+    const auto tick = [] {
+        if (TimeSync::Synced()) Modules::Map::ExStage::UpdateStages();
+    };
+    Every(1, tick, Clock::Real);
     UploadPlaySession();
 }
 
@@ -102,6 +109,7 @@ void GameManager::OnPause(bool paused) {
         OnQuit(); // an application in the background may be ended without another word
     } else if (TimeSync::Synced() && !IsPaying()) {
         SystemUserData::SetGameStartTime(TimeSync::UtcNow());
+        Core::OfflineBonusManager::TryObtainOfflineBonus();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/screens/CameraFade.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "stages/LoopStage.h"
+#include "stages/offline/OfflineBonusManager.h"
 
 namespace Vellmor {
 
@@ -55,6 +56,7 @@ Routine GameManager::WaitAndStart() {
     // Every rule about time reads the synchronised clock, so nothing starts without it.
     co_await Until(TimeSync::Synced);
     RecordStart();
+    if (!*IsNewGame) Core::OfflineBonusManager::TryObtainOfflineBonus();
     co_await NextFrame();
 
     CameraFade::FadeIn();

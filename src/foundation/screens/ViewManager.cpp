@@ -1,11 +1,14 @@
 #include "foundation/screens/ViewManager.h"
 
 #include "engine/scene/Fields.h"
+#include "foundation/Host.h"
 #include "foundation/boot/SceneChange.h"
 #include "foundation/screens/Modal.h"
 #include "foundation/screens/bars/BottomBarToggleClick.h"
+#include "foundation/screens/dev/CheatsManager.h"
 #include "rewards/story/StoryPanelUiController.h"
 #include "stages/LoopStage.h"
+#include "stages/exception/ExStage.h"
 
 namespace Vellmor {
 
@@ -20,6 +23,9 @@ void ViewManager::OnCreate() {
     GetNode().KeepAcrossScenes();
     Modal::Init(GetNode());
     ConnectStory();
+    // Only a developer's game has the panel, behind five quick presses.
+    if (auto* cheats = GetNode().GetInChildren<CheatsManager>(true); cheats && *Host::DeveloperMode)
+        cheats->SubscribeScreenClick(400, 5);
 }
 
 // The panel is hidden until its first page, so it has no step of its own in which to subscribe.
@@ -31,6 +37,7 @@ void ViewManager::ConnectStory() {
     LoopStage::OnStoryStageClear.Add(story, &StoryPanelUiController::ClearStageAction);
     LoopStage::OnStoryTutorialSpirit.Add(story, &StoryPanelUiController::TutorialSpiritAction);
     BottomBarToggleClick::OnStoryTutorialReborn.Add(story, &StoryPanelUiController::TutorialRebornAction);
+    StoryPanelUiController::OnExStageOpen.Add(this, [] { Modules::Map::ExStage::OpenExStage(); });
 }
 
 Node& ViewManager::OpenWithPrefab(const Prefab& prefab) {

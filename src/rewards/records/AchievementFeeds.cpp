@@ -9,6 +9,9 @@
 #include "rewards/records/AchievementManager.h"
 #include "rewards/records/Feed.h"
 #include "stages/BaseStage.h"
+#include "stages/exception/ExStage.h"
+#include "stages/exception/ExStageInfo.h"
+#include "stages/offline/OfflineBonusManager.h"
 
 namespace Vellmor::Core {
 
@@ -28,6 +31,12 @@ void AchievementManager::OnCreate() {
     UI::SkillIcon::OnLearnSkill.Add(this, Count::One("Achievement_22"));
     UI::SkillIcon::OnLearnTalent.Add(this, Count::One("Achievement_23"));
     Modules::Status::StatusManager::OnRebornCount.Add(this, Count::One("Achievement_24"));
+    UI::ExStageInfo::OnLeavesUsed.Add(this, Count::Amount("Achievement_17"));
+    OfflineBonusManager::OnOfflineBonusObtained.Add(this, Count::One("Achievement_20"));
+    OfflineBonusManager::OnAdBonusObtained.Add(this, Count::One("Achievement_21"));
+    UI::ExStageInfo::OnLeavesObtained.Add(this, Count::One("Achievement_21"));
+    Modules::Map::ExStage::OnExStageEnter.Add(this, Count::One("Achievement_26"));
+    Modules::Map::ExStage::OnExStageWin.Add(this, [](const std::string&) { CounterUpdate("Achievement_34", 1); });
 
     using enum DamageCounters::Kind;
     DamageCounters::Count.Add(this, Count::AmountFor(Physical, {"Achievement_28", "Achievement_29", "Achievement_30"}));

@@ -7,10 +7,13 @@
 #include "foundation/boot/GameManager.h"
 #include "growth/skill/SkillIcon.h"
 #include "growth/status/StatusManager.h"
+#include "platform/Strings.h"
 #include "rewards/records/AchievementManager.h"
 #include "rewards/records/Feed.h"
 #include "rewards/records/StatsManager.h"
 #include "stages/BaseStage.h"
+#include "stages/exception/ExStage.h"
+#include "stages/exception/ExStageInfo.h"
 
 namespace Vellmor::Core {
 
@@ -24,6 +27,24 @@ void StatsManager::OnCreate() {
     AchievementManager::OnGetReward.Add(this, [](int claimed) { currentStats->Set("Stats_3", claimed); });
     ListenToHero();
     ListenToCombat();
+    ListenToRifts();
+}
+
+void StatsManager::ListenToRifts() {
+    using Modules::Map::ExStage;
+    UI::ExStageInfo::OnLeavesUsed.Add(this, Count::Amount("Stats_7"));
+    ExStage::OnExStageEnter.Add(this, Count::One("Stats_22"));
+    ExStage::OnExStageWin.Add(this, [](const std::string&) { CounterUpdate("Stats_23", 1); });
+    ExStage::OnExStageLose.Add(this, Count::One("Stats_24"));
+    // The number of the rift won: "X-5" counts 5.
+    ExStage::OnExStageWin.Add(this, [](const std::string& key) {
+        const auto& rows = GameManager::ExceptionStageDataArray();
+        const auto row = std::ranges::find(rows, key, &Spreadsheets::ExceptionStageData::exceptionStageKey);
+        if (row == rows.end()) return;
+        const std::vector<std::string> parts = Split(row->exceptionStageName, '-');
+        if (parts.size() != 2) return;
+        if (const auto number = ParseInt(parts[1])) CounterUpdate("Stats_25", *number);
+    });
 }
 
 void StatsManager::ListenToHero() {

@@ -1,0 +1,291 @@
+#include "combat/creatures/Hero.h"
+#include "combat/creatures/Monster.h"
+#include "foundation/LocalizationManager.h"
+#include "foundation/TimeSync.h"
+#include "foundation/save/MapUserData.h"
+#include "foundation/screens/Modal.h"
+#include "rewards/records/StatsManager.h"
+#include "services/ads/VideoOffer.h"
+#include "stages/LoopStage.h"
+#include "stages/exception/ExStage.h"
+#include "stages/exception/ExStageEndPopup.h"
+#include "stages/exception/ExStageInfo.h"
+#include "stages/map/Map.h"
+#include "support/GameTest.h"
+#include "support/ScriptedRandom.h"
+
+namespace Vellmor::Testing {
+namespace {
+
+using Core::Creatures::Hero;
+using Modules::Map::BaseStage;
+using Modules::Map::ExStage;
+using Modules::Map::LoopStage;
+
+constexpr const char* kMap = "/UI/Contents/6 Map";
+
+// A player who has cleared Whisperwood and read of rifts, with one up in Whisperwood: its first rift, whose three
+// levels cost 1, 1 and 2 leaves and pay 12, 16 and 34 crystals with factors from 1 to 1.5 on a win, 0.1 to 0.3 on a
+// loss. Every draw is the middle of its range.
+class RiftJourney : public GameTest {
+protected:
+    void SetUp() override {
+        StartNewGame();
+        for (int i = 1; i <= 10; ++i) BaseStage::ClearedStages().Add("Forest_" + std::to_string(i));
+        UserData::data().Save("Story/Exception-1", true);
+        ExStage::OpenExStage();
+        Wait(1.1); // the schedule's tick announces it
+        ASSERT_TRUE(ExStage::HasException("Forest"));
+        Hero::Instance()->Leaf = 10;
+    }
+
+    void OpenRiftWindow() {
+        Tap("/UI/Bottom Bar/Tabs/Map");
+        Wait(0.1);
+        Tap(std::string(kMap) + "/Areas/Viewport/Content/Forest");
+        Wait(0.1);
+        Tap(std::string(kMap) + "/Stages/Viewport/Content/Forest_Ex");
+        Wait(0.5);
+    }
+
+    void EnterRift() {
+        OpenRiftWindow();
+        ASSERT_TRUE(IsShown("ExStageInfo"));
+        Tap("ExStageInfo.enterButton");
+        ASSERT_EQ(BaseStage::CurrentStageId(), "Forest_Ex");
+        ScriptedRandom::Use();
+    }
+
+    void KillAll() {
+        for (int frames = 0; !IsShown("ExStageEndPopupWithBonus"); ++frames) {
+            ASSERT_LT(frames, 600);
+            for (const auto& monster : BaseStage::Current()->GetCurAliveEnemies())
+                if (monster && !monster->IsDead()) monster->SetHp(0);
+            Wait(Driver::kFrameSeconds);
+        }
+    }
+
+    static int Stat(const char* key) { return Core::StatsManager::CurrentStats().Get(key); }
+    static ExStage::Progress& Record() { return *ExStage::GetProgress("Forest"); }
+};
+
+TEST_F(RiftJourney, AWinPaysTheLevelAndGoesBackToTheNormalStage) {
+    OpenRiftWindow();
+    EXPECT_EQ(TextOf("ExStageInfo.investNo"), "X-1");
+    EXPECT_EQ(TextOf("ExStageInfo.progress"), "1/3");
+    EXPECT_EQ(TextOf("ExStageInfo.crystal"), "12");
+    EXPECT_EQ(TextOf("ExStageInfo.leavesNow"), "10");
+    EXPECT_EQ(TextOf("ExStageInfo.leavesAfter"), "9");
+    EXPECT_TRUE(Record().clicked);
+    Tap("ExStageInfo.enterButton");
+    ScriptedRandom::Use();
+    EXPECT_EQ(Hero::Instance()->Leaf, 9);
+    EXPECT_EQ(Stat("Stats_7"), 1);
+    EXPECT_EQ(Stat("Stats_22"), 1);
+    EXPECT_FALSE(IsShown("ExStageInfo"));
+
+    const int crystals = Hero::Instance()->Crystal;
+    KillAll();
+    const int souls = Hero::Instance()->Soul; // the kills gave levels, and levels souls
+    EXPECT_TRUE(IsShown("ExStageEndPopupWithBonus.adsBtn"));
+    EXPECT_EQ(TextOf("ExStageEndPopupWithBonus.crystal"), "15"); // trunc(12 x 1.25)
+    EXPECT_EQ(TextOf("ExStageEndPopupWithBonus.soul"), "7");     // trunc(6 x 1.25)
+    EXPECT_EQ(TextOf("ExStageEndPopupWithBonus.spirit"), "1");   // trunc(1 x 1.25)
+    EXPECT_EQ(Stat("Stats_23"), 1);
+    EXPECT_EQ(Stat("Stats_25"), 1);
+
+    // A tap beside the window keeps it: the rewards were paid for.
+    driver->TapAt({40, 2600});
+    Wait(0.2);
+    ASSERT_TRUE(IsShown("ExStageEndPopupWithBonus"));
+    Tap("ExStageEndPopupWithBonus.returnBtn");
+    EXPECT_EQ(Hero::Instance()->Crystal - crystals, 15);
+    EXPECT_EQ(Hero::Instance()->Soul - souls, 7);
+    EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_1");
+    EXPECT_EQ(Record().clearedLevel, 1);
+    EXPECT_TRUE(ExStage::HasException("Forest"));
+    Tap("/UI/Bottom Bar/Tabs/Map");
+    EXPECT_EQ(TextOf(std::string(kMap) + "/Stages/Viewport/Content/Forest_Ex/Status"), "2/3");
+}
+
+TEST_F(RiftJourney, ALossPaysLittleAndADeathAfterTheWinChangesNothing) {
+    EnterRift();
+    const int crystals = Hero::Instance()->Crystal;
+    Hero::Instance()->SetHp(0);
+    Wait(0.2);
+    ASSERT_TRUE(IsShown("ExStageEndPopupWithBonus"));
+    EXPECT_FALSE(IsShown("ExStageEndPopupWithBonus.adsBtn"));
+    EXPECT_EQ(TextOf("ExStageEndPopupWithBonus.crystal"), "2"); // trunc(12 x 0.2)
+    EXPECT_EQ(TextOf("ExStageEndPopupWithBonus.returnBtn"), "Return");
+    EXPECT_EQ(Stat("Stats_24"), 1);
+    // The monsters that are left die too late to win.
+    for (const auto& monster : BaseStage::Current()->GetCurAliveEnemies())
+        if (monster) monster->SetHp(0);
+    Wait(3);
+    EXPECT_EQ(Stat("Stats_23"), 0);
+    Tap("ExStageEndPopupWithBonus.returnBtn");
+    EXPECT_EQ(Hero::Instance()->Crystal - crystals, 2);
+    EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_1");
+    EXPECT_EQ(Record().clearedLevel, 0);
+
+    EnterRift();
+    KillAll();
+    Hero::Instance()->SetHp(0);
+    Wait(0.2);
+    EXPECT_EQ(Stat("Stats_24"), 1);
+    EXPECT_EQ(Scene::Root().GetAllInChildren<UI::ExStageEndPopupWithBonus>().size(), 1u);
+}
+
+TEST_F(RiftJourney, AVideoDoublesTheWinAndTheLastLevelClosesTheRift) {
+    Record().clearedLevel = 2; // the third level: 34 crystals, 2 leaves
+    EnterRift();
+    EXPECT_EQ(Hero::Instance()->Leaf, 8);
+    const int crystals = Hero::Instance()->Crystal;
+    KillAll();
+    Tap("ExStageEndPopupWithBonus.adsBtn");
+    Wait(5.2);
+    ASSERT_TRUE(IsShown("ExStageEndPopupWithBonus"));
+    EXPECT_EQ(TextOf("ExStageEndPopupWithBonus.resultTxt"), "Double Rewards");
+    EXPECT_FALSE(IsShown("ExStageEndPopupWithBonus.adsBtn"));
+    EXPECT_EQ(TextOf("ExStageEndPopupWithBonus.crystal"), "42"); // one grant shown: trunc(34 x 1.25)
+    Tap("ExStageEndPopupWithBonus.returnBtn");
+    EXPECT_EQ(Hero::Instance()->Crystal - crystals, 84);
+    EXPECT_EQ(*ExStage::BonusSpiritNum, 4); // trunc(2 x 1.25), twice
+
+    ASSERT_TRUE(IsShown("ExStageEndPopupWithoutBonus"));
+    EXPECT_FALSE(ExStage::HasException("Forest"));
+    Tap("ExStageEndPopupWithoutBonus.returnBtn");
+    EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_1");
+    EXPECT_EQ(ExStage::Records().front().clearedLevel, 3);
+    Wait(1.1);
+    Tap("/UI/Bottom Bar/Tabs/Map");
+    EXPECT_FALSE(IsShown(std::string(kMap) + "/Stages/Viewport/Content/Forest_Ex"));
+}
+
+TEST_F(RiftJourney, ALevelWonAfterTheRiftsTimeRanOutStillCountsAndClosesIt) {
+    Record().clearedLevel = 1;
+    EnterRift();
+    ExStage::Progress& record = ExStage::Records().front();
+    TimeSync::cheatTime = 9 * 3600; // past its eight hours
+    Wait(1.1);
+    EXPECT_EQ(record.clearedLevel, 0); // the tick started the ladder again
+    KillAll();
+    Tap("ExStageEndPopupWithBonus.returnBtn");
+    EXPECT_EQ(record.clearedLevel, 1);
+    ASSERT_TRUE(IsShown("ExStageEndPopupWithoutBonus"));
+    Tap("ExStageEndPopupWithoutBonus.returnBtn");
+    EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_1");
+}
+
+TEST_F(RiftJourney, TheMapChangesStageAndAsksFirstInsideARift) {
+    Tap("/UI/Bottom Bar/Tabs/Map");
+    Tap(std::string(kMap) + "/Stages/Viewport/Content/Forest_3");
+    EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_3");
+    EXPECT_TRUE(IsShown("/UI/Contents/3 Battle"));
+
+    EnterRift();
+    Tap("/UI/Bottom Bar/Tabs/Map");
+    Tap(std::string(kMap) + "/Areas/Viewport/Content/Forest");
+    Tap(std::string(kMap) + "/Stages/Viewport/Content/Forest_2");
+    EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_Ex");
+    ASSERT_TRUE(IsShown("/UI/Modal/Exception Stage Cancel(Clone)"));
+    Tap("/UI/Modal/Exception Stage Cancel(Clone)/panel/ButtonArea/Next/Button");
+    EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_2");
+    EXPECT_FALSE(IsShown("/UI/Modal/Exception Stage Cancel(Clone)"));
+}
+
+TEST_F(RiftJourney, AVideoGivesLeavesUpToTheCapThreeTimesADay) {
+    Hero& hero = *Hero::Instance();
+    hero._masteredTalents.Set("tl-leaf-max", 6); // a cap of 4 + 6
+    hero.Leaf = 9;
+    OpenRiftWindow();
+    EXPECT_EQ(TextOf("ExStageInfo.adToGetLeavesTimesTxt"), "Today 3 left");
+    Tap("ExStageInfo.getLeavesBtn");
+    Wait(5.2);
+    EXPECT_EQ(hero.Leaf, 10); // 1 to 3 drawn, 1 given
+    ASSERT_TRUE(IsShown("LeafPopup"));
+    EXPECT_EQ(TextOf("LeafPopup.bonusTxt"), "1");
+    Tap("LeafPopup.okBtn");
+    EXPECT_FALSE(At("ExStageInfo.getLeavesBtn").Need<Button>().IsInteractable());
+    EXPECT_EQ(TextOf("ExStageInfo.adToGetLeavesTimesTxt"), "Leaves are full");
+
+    for (int video = 2; video <= 3; ++video) {
+        hero.Leaf = 0;
+        WaitUntil(VideoOffer::IsReady, 11);
+        UI::ExStageInfo::Open("Forest"); // the window looks at the leaves when it opens and after each video
+        Tap("ExStageInfo.getLeavesBtn");
+        Wait(5.2);
+        EXPECT_THAT(hero.Leaf, testing::AllOf(testing::Ge(1), testing::Le(3)));
+        Tap("LeafPopup.okBtn");
+    }
+    hero.Leaf = 0;
+    WaitUntil(VideoOffer::IsReady, 11);
+    UI::ExStageInfo::Open("Forest");
+    EXPECT_FALSE(At("ExStageInfo.getLeavesBtn").Need<Button>().IsInteractable());
+    EXPECT_EQ(TextOf("ExStageInfo.adToGetLeavesTimesTxt"), "Today 0 left");
+}
+
+TEST_F(RiftJourney, NoTextOfTheMapOrTheRiftWindowsOverflowsInAnyLanguage) {
+    for (const char* language : {"Traditional Chinese", "Japanese", "English", "Simplified Chinese"}) {
+        SCOPED_TRACE(language);
+        LocalizationManager::Instance()->SetLanguage(language);
+        OpenRiftWindow();
+        EXPECT_THAT(Overflowing(), testing::IsEmpty());
+        Tap("ExStageInfo.enterButton");
+        KillAll();
+        EXPECT_THAT(Overflowing(), testing::IsEmpty());
+        Tap("ExStageEndPopupWithBonus.returnBtn");
+        Record().clearedLevel = 0;
+        Modal::Open("Prefabs/UI/Exception Stage/Exception Stage Win Complete", false, true)
+            .Need<UI::ExStageEndPopupWithoutBonus>()
+            .InitUi(false);
+        Modal::Open("Prefabs/UI/Exception Stage/Exception Stage Cancel", false, true);
+        Wait(0.1);
+        EXPECT_THAT(Overflowing(), testing::IsEmpty());
+        At("ExStageEndPopupWithoutBonus").Hide();
+        At("/UI/Modal/Exception Stage Cancel(Clone)").Hide();
+        driver->Background(1800);
+        EXPECT_THAT(Overflowing(), testing::IsEmpty());
+        Tap("OfflineBonusPopup.okButton");
+    }
+}
+
+TEST_F(RiftJourney, TheStagePopUpLeadsBackToTheSavedStage) {
+    Core::MapUserData::SaveCurrentStage("Forest_4");
+    EnterRift();
+    Node& popup = Modal::Open("Prefabs/UI/Exception Stage/Popup", false, true);
+    Wait(0.1);
+    Tap(popup.Path() + "/Panel/Button");
+    EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_4");
+    EXPECT_FALSE(IsShown("Popup"));
+}
+
+TEST_F(RiftJourney, HintPointsMarkOpenStagesNeverEnteredAndTheLastOneTellsTheBottomBar) {
+    int cleared = 0;
+    UI::Map::OnTraceAllClear.Add([&] { ++cleared; });
+    Record().clicked = true; // or the rift's button carries one too
+    BaseStage::ClearedStages().Clear();
+    BaseStage::ClearedStages().Add("Forest_1");
+    BaseStage::ClearedStages().Add("Forest_2");
+    Tap("/UI/Bottom Bar/Tabs/Map");
+    const auto hinted = [this](const char* stage) {
+        const Node* hint = At(std::string(kMap) + "/Stages/Viewport/Content/" + stage).Find("UiHintPoint(Clone)");
+        return hint && hint->IsShownInTree();
+    };
+    EXPECT_FALSE(hinted("Forest_2"));
+    EXPECT_TRUE(hinted("Forest_3"));
+    EXPECT_FALSE(hinted("Forest_4")); // still locked
+    EXPECT_FALSE(IsShown(std::string(kMap) + "/Areas/Viewport/Content/Bridge"));
+    // Entering the stage that carries the only hint point takes it away first: nothing to tell.
+    Tap(std::string(kMap) + "/Stages/Viewport/Content/Forest_3");
+    EXPECT_EQ(cleared, 0);
+
+    BaseStage::ClearedStages().Add("Forest_3");
+    Tap("/UI/Bottom Bar/Tabs/Map");
+    EXPECT_TRUE(hinted("Forest_4"));
+    Tap(std::string(kMap) + "/Stages/Viewport/Content/Forest_2"); // another stage: the last hint point goes
+    EXPECT_EQ(cleared, 1);
+}
+
+} // namespace
+} // namespace Vellmor::Testing

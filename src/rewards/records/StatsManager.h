@@ -26,6 +26,7 @@ private:
     void OnCreate() override;
     void ListenToHero();
     void ListenToCombat();
+    void ListenToVillage();
 
     inline static RunStatic<OrderedMap<std::string, int>> currentStats;
 };

@@ -79,7 +79,7 @@ void UpgradeWindow::EquipmentInitial(EquipItemModel& item, const std::string& it
     }
     costIcon->sprite = item.UgCostCrystal() ? crystal : coin;
     costInfoText->SetText(Format(Localize::Txt("Village_Format_CostInfo"), MathHelper::NumToStr(static_cast<float>(item.UgCost())),
-                                 item.UgCostCrystal() ? "碎片" : "金币"));
+                                 Localize::Txt(item.UgCostCrystal() ? "Common_Crystal" : "Common_Gold")));
     OnEquipmentUpgrade = [this] { Pay(); };
 }
 

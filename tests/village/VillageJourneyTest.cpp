@@ -1,5 +1,6 @@
 #include "village/VillageTest.h"
 
+#include "foundation/Host.h"
 #include "stages/BaseStage.h"
 #include "village/scrolls/ScrollManager.h"
 
@@ -125,6 +126,35 @@ TEST_F(VillageJourneyTest, SpiritsAreLinkedMovedFusedAndReleasedAndBothSidesAgre
         }
     }
     EXPECT_EQ(Item("wp-zhihu").spiritKey, first);
+}
+
+} // namespace
+} // namespace Vellmor::Testing
+
+namespace Vellmor::Testing {
+namespace {
+
+// While the village is looked at, nothing of it reaches the disk: upgrades run on the clock, not on writes.
+TEST_F(VillageJourneyTest, AnIdleVillageFrameTouchesNoFile) {
+    hero().Gold = 1000;
+    Tap("/UI/Bottom Bar/Tabs/Village");
+    Tap(On("Showcases/Upper/EquipmentDetails/Buttons/UpgradeSlot/Upgrade"));
+    Tap("UpgradeWindow.upgradeButton");
+    Wait(1);
+    int steps = 0;
+    Host::Get().Data().failStep = [&](DataFolder::Step, std::string_view name) {
+        if (name.ends_with(".jsonl")) return false; // what the stand-ins of the outside parties record
+        ++steps;
+        ADD_FAILURE() << name;
+        return false;
+    };
+    for (const char* tab : {"Tabs/Armor", "Tabs/Scroll", "Tabs/Weapon"}) {
+        Tap(On(tab));
+        Wait(5); // short of the auto-save, and of the upgrade's end
+    }
+    Host::Get().Data().failStep = {};
+    EXPECT_EQ(steps, 0);
+    EXPECT_TRUE(Item("wp-zhihu").isUpgrading);
 }
 
 } // namespace

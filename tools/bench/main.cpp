@@ -16,6 +16,7 @@ struct Benchmark {
 constexpr Benchmark kBenchmarks[] = {
     {"hidden-nodes", Bench::HiddenNodes},
     {"battle", Bench::Battle},
+    {"village", Bench::Village},
 };
 
 } // namespace

@@ -138,3 +138,45 @@ TEST_F(SpiritTest, CapacityFollowsTheTalent) {
 
 } // namespace
 } // namespace Vellmor::Testing
+
+namespace Vellmor::Testing {
+namespace {
+
+TEST_F(SpiritTest, RewardedSpiritsJoinWhenTheirPopUpCloses) {
+    int news = 0, goneOn = 0;
+    SpiritsController::OnNewSpirit.Add(&hero(), [&] { ++news; });
+    SpiritsController::Instance()->OpenGetPop(2, "Forest-1", "Grove", [&] { ++goneOn; });
+    Wait(0.1);
+    EXPECT_EQ(SpiritsController::hasAmount(), 0);
+    int stored = 0;
+    for (const std::string& key : UserData::data().GetKeys()) stored += key.starts_with("Spirit/");
+    EXPECT_EQ(stored, 2);
+
+    const Node& content = At("ExceptionStageWinSpiritUiView.spiritIconContent");
+    ASSERT_EQ(content.ChildCount(), 2);
+    Tap("ExceptionStageWinSpiritUiView.spiritIconContent/" + content.Child(1).Name());
+    EXPECT_FALSE(content.Child(0).Child(0).IsShown());
+    EXPECT_TRUE(content.Child(1).Child(0).IsShown());
+    Tap("ExceptionStageWinSpiritUiView.closeBtn");
+    Wait(0.1);
+    EXPECT_EQ(SpiritsController::hasAmount(), 2);
+    EXPECT_EQ(news, 1);
+    EXPECT_EQ(goneOn, 1);
+
+    // A bonus pack's three spirits, level 1 with one to three effects, whatever room there is.
+    SpiritsController::Instance()->OpenRandomGetPop(3);
+    Wait(0.1);
+    Tap("SpiritBonusPopUp.closeBtn");
+    Wait(0.1);
+    ASSERT_EQ(SpiritsController::hasAmount(), 5);
+    for (int i = 2; i < 5; ++i) {
+        EXPECT_EQ(SpiritsController::models()[i]->Lv(), 1);
+        EXPECT_GE(SpiritsController::models()[i]->status.size(), 1u);
+        EXPECT_LE(SpiritsController::models()[i]->status.size(), 3u);
+    }
+    EXPECT_EQ(news, 2);
+    EXPECT_EQ(goneOn, 1);
+}
+
+} // namespace
+} // namespace Vellmor::Testing

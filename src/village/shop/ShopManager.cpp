@@ -8,6 +8,7 @@
 #include "village/equipment/EquipManager.h"
 #include "village/equipment/VillageEquipUiView.h"
 #include "village/shop/VillageText.h"
+#include "village/shop/older/ShopItem.h"
 
 namespace Vellmor::Modules::Village {
 
@@ -17,6 +18,7 @@ void ShopManager::Wire(Fields& fields) {
     fields("toggleScroll", toggleScroll)("toggleSpirit", toggleSpirit);
     fields("textWeapon", textWeapon)("textArmor", textArmor)("textAccessory", textAccessory);
     fields("textScroll", textScroll)("textSpirit", textSpirit);
+    fields.Optional("itemContent", itemContent).Optional("itemGo", itemGo).Optional("itemDetails", itemDetails);
 }
 
 void ShopManager::OnCreate() {
@@ -33,6 +35,34 @@ void ShopManager::OnCreate() {
     BottomBar::OnMenuQuit.Add(this, [](BottomButtonType type) {
         if (type == BottomButtonType::Village && OnDisableAction.HasListeners()) OnDisableAction();
     });
+    *ScrollItems = {};
+    OnUpgrade.Add(this, &ShopManager::Upgrade);
+}
+
+void ShopManager::LoadItems(const std::vector<const Spreadsheets::ItemData*>& rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        auto& cell = Instantiate(itemGo, itemContent.Get()).Need<ShopItem>();
+        ScrollItems->emplace_back(&cell);
+        if (auto* toggle = cell.GetNode().Get<Toggle>()) toggle->SetGroup(itemContent->Get<ToggleGroup>());
+        cell.UpdateMe(*rows[i]);
+        cell.OnSelected = [](ShopItem& selected) { OnItemSelected(selected); };
+        if (GetShopItem->contains(rows[i]->key)) throw std::invalid_argument("An item with the same key has already been added: " + rows[i]->key);
+        GetShopItem->emplace(rows[i]->key, &cell);
+        if (i == 0) {
+            if (auto* toggle = cell.GetNode().Get<Toggle>()) toggle->SetOn(true);
+            itemDetails->UpdateUi(cell);
+        }
+        if (cell.saveData.isUpgrading) {
+            Node& timer = cell.Timer();
+            timer.Show();
+            if (timer.ChildCount() > 1) timer.Child(1).Hide();
+            if (OnUpgrade.HasListeners()) OnUpgrade(cell);
+        }
+    }
+}
+
+void ShopManager::Upgrade(ShopItem& cell) {
+    if (!cell.IsCounting()) cell.Upgrade();
 }
 
 void ShopManager::OnShow() {
@@ -110,7 +140,12 @@ bool ShopMaster::CheckAction() const {
     case 0: return EquipManager::HasUpdateWeapon();
     case 1: return EquipManager::HasUpdateArmor();
     case 2: return EquipManager::HasUpdateAccess();
-    default: return false; // scrolls count only the older shop cells, of which the page holds none
+    case 3:
+        // The scroll models are not asked: only the older shop's cells, which no screen makes.
+        return std::ranges::any_of(*ShopManager::ScrollItems, [](const Ref<ShopItem>& cell) {
+            return cell && cell->saveData.isUpgrading;
+        });
+    default: return false;
     }
 }
 

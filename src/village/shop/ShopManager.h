@@ -9,6 +9,7 @@
 
 namespace Vellmor::Modules::Village {
 
+class ItemDetails;
 class ShopItem;
 class ShopMaster;
 
@@ -24,10 +25,19 @@ public:
     void Open(int itemType);
     void OpenSpiritView();
 
+    // Cells of the older shop for these rows, under its hidden list; the first is selected.
+    void LoadItems(const std::vector<const Spreadsheets::ItemData*>& rows);
+    // Starts a cell's countdown on the page, unless the cell counts already.
+    void Upgrade(ShopItem& cell);
+
     Ref<Toggle> toggleWeapon, toggleArmor, toggleAccessory, toggleScroll, toggleSpirit;
     Ref<Node> itemViewport;
 
     inline static StaticEvent<> OnEnableTabRed, OnDisableAction;
+    // The older shop's cells.
+    inline static RunStatic<std::vector<Ref<ShopItem>>> ScrollItems;
+    inline static RunStatic<std::map<std::string, Ref<ShopItem>, std::less<>>> GetShopItem;
+    inline static StaticEvent<ShopItem&> OnUpgrade, OnItemSelected;
 
 private:
     void OnCreate() override;
@@ -37,6 +47,9 @@ private:
     Ref<Text> textWeapon, textArmor, textAccessory, textScroll, textSpirit;
     Ref<Node> equipmentDetailsUI, scrollDetailsUI, spiritDetailsUI;
     Ref<ShopMaster> shopMaster;
+    Ref<Node> itemContent;
+    Prefab itemGo;
+    Ref<ItemDetails> itemDetails;
 };
 
 // How the shopkeeper looks and talks on one tab.

@@ -91,6 +91,7 @@ void SpiritRewardPopUp::Init(const std::vector<Sprite>& icons, const std::vector
     for (Node* old : spiritIconContent->Children()) old->Destroy();
     for (int i = 0; i < std::ssize(spirits); ++i) {
         Node& made = Instantiate(cell, spiritIconContent.Get());
+        made.SetName(spirits[i]->Key());
         SpiritViews::FillCell(made, *spirits[i], false);
         made.Child(1).Need<Image>().sprite = icons[i];
         const Ref<Node> shown = made;

@@ -17,7 +17,7 @@ namespace Vellmor::VillageText {
 
 std::string Countdown(int seconds) { return TimeSpan::FromSeconds(std::max(seconds, 0)).ToString(); }
 
-std::string NoBreak(const std::string& text) { return Replace(text, " ", "\u00A0"); }
+std::string NoBreak(const std::string& text) { return Replace(text, " ", no_breaking_space); }
 
 std::string Hex(Color color) {
     const auto channel = [](float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); };
@@ -31,7 +31,7 @@ void RankSet::Wire(Fields& fields) { fields("key", key)("color", color); }
 std::string NameWithRank(const std::string& name, const RankSets& rankSets, int rank) {
     if (rankSets.empty()) return name;
     const RankSet& set = rankSets[static_cast<size_t>(std::clamp(rank, 0, static_cast<int>(rankSets.size()) - 1))];
-    return Format("{0}<size=40><color=#{1}> [{2}]</color></size>", name, Hex(set.color), Localize::Txt(set.key));
+    return Format(ItemNameF3, name, Hex(set.color), Localize::Txt(set.key));
 }
 
 std::string ForLanguage(const std::string& sc, const std::string& tc, const std::string& jp, const std::string& en,

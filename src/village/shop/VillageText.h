@@ -14,6 +14,10 @@ class Fields;
 
 namespace Vellmor::VillageText {
 
+// The name with its quality label, and the space that does not break a line.
+constexpr std::string_view ItemNameF3 = "{0}<size=40><color=#{1}> [{2}]</color></size>";
+constexpr std::string_view no_breaking_space = "\u00A0";
+
 // hh:mm:ss, with the days and a point in front from one day on: 1.02:03:04.
 std::string Countdown(int seconds);
 // Ordinary spaces as no-break spaces, so that a line breaks only where the text allows it.

@@ -91,7 +91,7 @@ void SpiritCompromiseUiView::SetTargetSpirit(const SpiritModel& spirit) {
     targetIcon->sprite = spirit.Icon();
     targetNameLv->SetText(SpiritViews::NameLv(spirit));
     targetExpSlider->SetValue(spirit.MaxExp() > 0 ? static_cast<float>(spirit.Exp()) / static_cast<float>(spirit.MaxExp()) : 0);
-    targetExpValue->SetText(Format("{0}/{1}", Num(spirit.Exp()), Num(spirit.MaxExp())));
+    targetExpValue->SetText(Format(SpiritViews::expValueF, Num(spirit.Exp()), Num(spirit.MaxExp())));
     afterLvArrow->Hide();
     afterLv->SetText("");
     const auto& effects = spirit.EfsRef();
@@ -130,7 +130,7 @@ void SpiritCompromiseUiView::SetSelSpirit(SpiritModel& spirit) {
     selIcon->sprite = spirit.Icon();
     selNameLv->SetText(SpiritViews::NameLv(spirit));
     selExpSlider->SetValue(spirit.MaxExp() > 0 ? static_cast<float>(spirit.Exp()) / static_cast<float>(spirit.MaxExp()) : 0);
-    selExpValue->SetText(Format("{0}/{1}", Num(spirit.Exp()), Num(spirit.MaxExp())));
+    selExpValue->SetText(Format(SpiritViews::expValueF, Num(spirit.Exp()), Num(spirit.MaxExp())));
     SpiritViews::ShowEffects(selEfsTrans, spirit);
     for (Node* other : spiritIconContent->Children()) other->At("Selected").SetShown(other->Name() == spirit.Key());
     for (const auto& candidate : _canSelSpirit) {
@@ -149,7 +149,7 @@ void SpiritCompromiseUiView::SetAfterSpirit(const SpiritModel& preview) {
     afterLv->SetText(levelChanges ? "Lv." + ToText(preview.Lv()) : "");
     afterLvArrow->SetShown(levelChanges);
     targetExpSlider->SetValue(preview.MaxExp() > 0 ? static_cast<float>(preview.Exp()) / static_cast<float>(preview.MaxExp()) : 0);
-    targetExpValue->SetText(Format("{0}/{1}", Num(preview.Exp()), Num(preview.MaxExp())));
+    targetExpValue->SetText(Format(SpiritViews::expValueF, Num(preview.Exp()), Num(preview.MaxExp())));
     const auto& effects = preview.EfsRef();
     for (int k = 0; k < std::ssize(targetEfsTrans); ++k) {
         Node& row = *targetEfsTrans[k];
@@ -158,7 +158,7 @@ void SpiritCompromiseUiView::SetAfterSpirit(const SpiritModel& preview) {
                 auto& after = row.Need<Text>("EfBG/SpiritValueAfter");
                 after.SetText(Format(SpiritViews::efValueF, SpiritViews::ValueText(effects[k].value)));
                 after.color = newEfTextC;
-                row.Need<Image>("EfBG/MidMark").sprite = Sprite::Load("UI/ButtonIcon/btnRow");
+                row.Need<Image>("EfBG/MidMark").sprite = Sprite::Load(arrowImagePath);
                 row.At("EfBG/SpiritValueAfter").Show();
                 row.At("EfBG/MidMark").Show();
             } else {
@@ -170,7 +170,7 @@ void SpiritCompromiseUiView::SetAfterSpirit(const SpiritModel& preview) {
             row.Need<Text>("EfBG/EfName").color = newEfTextC;
             row.Need<Text>("EfBG/Value").color = newEfTextC;
             row.Need<Text>("EfBG/SpiritValueAfter").SetText("");
-            row.Need<Image>("EfBG/MidMark").sprite = Sprite::Load("UI/ButtonIcon/btnNew");
+            row.Need<Image>("EfBG/MidMark").sprite = Sprite::Load(plusImagePath);
             row.At("EfBG/MidMark").Show();
             row.At("EfBG/NoValue").Hide();
         } else {

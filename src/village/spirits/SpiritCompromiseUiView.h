@@ -14,6 +14,8 @@ namespace Vellmor {
 class SpiritCompromiseUiView : public Component {
 public:
     enum class CompromiseType { Intensify, Evolution };
+    static constexpr std::string_view arrowImagePath = "UI/ButtonIcon/btnRow"; // an effect that grows
+    static constexpr std::string_view plusImagePath = "UI/ButtonIcon/btnNew";  // an effect taken over
 
     void Wire(Fields& fields) override;
     void Init(SpiritModel& target, CompromiseType type);

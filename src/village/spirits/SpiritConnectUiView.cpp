@@ -115,7 +115,7 @@ void SpiritConnectUiView::SetSelSpirit(int index) {
     selIcon->sprite = spirit.Icon();
     selNameLv->SetText(SpiritViews::NameLv(spirit));
     selExpSlider->SetValue(spirit.MaxExp() > 0 ? static_cast<float>(spirit.Exp()) / static_cast<float>(spirit.MaxExp()) : 0);
-    selExpValue->SetText(Format("{0}/{1}", Num(spirit.Exp()), Num(spirit.MaxExp())));
+    selExpValue->SetText(Format(SpiritViews::expValueF, Num(spirit.Exp()), Num(spirit.MaxExp())));
     SpiritViews::ShowEffects(selEfsTrans, spirit);
     EquipItemModel& item = *_weaponModel;
     for (int k = 0; k < std::ssize(weaponEfsTrans) && k < 3; ++k) {

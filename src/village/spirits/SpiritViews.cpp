@@ -107,7 +107,7 @@ void SpiritRewardPopUp::RefreshInfo(const SpiritModel& spirit) {
     infoIcon->sprite = spirit.Icon();
     infoNameLv->SetText(SpiritViews::NameLv(spirit));
     infoExpSlider->SetValue(0);
-    infoExpValue->SetText(Format("0/{0}", MathHelper::NumToStr(static_cast<float>(spirit.MaxExp()))));
+    infoExpValue->SetText(Format(expValueF, MathHelper::NumToStr(static_cast<float>(spirit.MaxExp()))));
     const auto& effects = spirit.EfsRef();
     for (int k = 0; k < std::ssize(infoEfs); ++k) {
         if (k < std::ssize(effects)) {

@@ -15,6 +15,7 @@ namespace SpiritViews {
 constexpr std::string_view nameLvF = "{0} <size=40>Lv.{1}</size>";
 constexpr std::string_view efNameF = "{0}({1})";
 constexpr std::string_view efValueF = "+ {0}%";
+constexpr std::string_view expValueF = "{0}/{1}";
 
 // Child 0 is the selection mark, child 1 the icon; "EfIcon/Ef1".."Ef3" the effect badges; "LinkIcon/image" the
 // linked item's icon, shown when `withLink`.
@@ -37,6 +38,8 @@ std::string ValueText(float value); // in general number format
 // The pop-up that shows spirits just won, one cell each and the detail of the selected one.
 class SpiritRewardPopUp : public Component {
 public:
+    static constexpr std::string_view expValueF = "0/{0}"; // a spirit just won has no experience yet
+
     void Wire(Fields& fields) override;
     void Init(const std::vector<Sprite>& icons, const std::vector<SpiritModel*>& spirits);
     void RefreshInfo(const SpiritModel& spirit);

@@ -102,7 +102,7 @@ void VillageSpiritUiView::OnSel(const std::shared_ptr<SpiritModel>& spirit, Node
     EquitIcon->GetNode().Parent()->SetShown(static_cast<bool>(linked));
     nameLv->SetText(SpiritViews::NameLv(*spirit));
     expSlider->SetValue(spirit->MaxExp() > 0 ? static_cast<float>(spirit->Exp()) / static_cast<float>(spirit->MaxExp()) : 0);
-    expValue->SetText(Format("{0}/{1}", spirit->Exp(), spirit->MaxExp()));
+    expValue->SetText(Format(SpiritViews::expValueF, spirit->Exp(), spirit->MaxExp()));
     descText->SetText(Format(Localize::Txt("Spirit_Format_Desc"), spirit->GetPlace()));
     SpiritViews::ShowEffects(efsTrans, *spirit);
     intensifyBtn->SetInteractable(spirit->CanLevelUp());

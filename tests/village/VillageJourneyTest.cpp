@@ -32,6 +32,19 @@ TEST_F(VillageJourneyTest, TheFirstWeaponIsMadeWhileTheGameIsClosedAndThenFights
     EXPECT_EQ(TextOf(On("Showcases/Upper/EquipmentDetails/Level/Value")), "1");
 }
 
+TEST_F(VillageJourneyTest, AWatchedVideoTakesHalfAnHourOffTheUpgrade) {
+    hero().Gold = 100;
+    Tap("/UI/Bottom Bar/Tabs/Village");
+    Tap(On("Showcases/Upper/EquipmentDetails/Buttons/UpgradeSlot/Upgrade"));
+    Tap("UpgradeWindow.upgradeButton");
+    Wait(2); // a video loads
+    Tap(On("Showcases/Upper/EquipmentDetails/Buttons/AdsSlot/Video"));
+    Wait(5.2); // and plays to its end
+    EXPECT_EQ(Item("wp-zhihu").lv, 1);
+    EXPECT_TRUE(IsShown(On("Showcases/Upper/EquipmentDetails/Buttons/UpgradeSlot/Upgrade")));
+    EXPECT_TRUE(IsShown(On("Showcases/Upper/EquipmentDetails/Buttons/Rebuild/UiHintPoint")));
+}
+
 TEST_F(VillageJourneyTest, AGoldShortUpgradeOffersTheMoneyTree) {
     Tap("/UI/Bottom Bar/Tabs/Village");
     Tap(On("Showcases/Upper/EquipmentDetails/Buttons/UpgradeSlot/Upgrade"));

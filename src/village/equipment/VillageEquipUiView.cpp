@@ -7,6 +7,7 @@
 #include "foundation/screens/DisableListener.h"
 #include "foundation/screens/Modal.h"
 #include "platform/Format.h"
+#include "services/ads/AdsManager.h"
 #include "village/equipment/EfsIconData.h"
 #include "village/equipment/EquipManager.h"
 #include "village/equipment/PayButtonUiView.h"
@@ -202,7 +203,10 @@ void VillageEquipUiView::ShowButtons(EquipItemModel& m) {
         equipButton->SetInteractable(!m.isEquiped);
         equipButton->SetLabel(Localize::Txt(m.isEquiped ? "Village_Equipping" : "Village_Equip"));
     }
-    if (m.isUpgrading) adsUpgradeButton->UpdateUi();
+    if (m.isUpgrading) {
+        adsUpgradeButton->UpdateUi();
+        Managers::AdsManager::Instance().StartLoadAndTimer(EquipItemModel::TimerItemKey); // a video to offer
+    }
     upgradeButton->GetNode().Parent()->SetShown(!m.isUpgrading);
     adsUpgradeButton->GetNode().Parent()->SetShown(m.isUpgrading);
     rebuildButton->GetNode().At("UiHintPoint").SetShown(m.someThingNew);

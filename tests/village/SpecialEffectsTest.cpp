@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "combat/CombatTest.h"
 #include "village/equipment/EquipManager.h"
 
@@ -53,6 +55,79 @@ TEST_F(SpecialEffectsTest, ThePowderGloveHitsHarderInAFight) {
     const int powdered = fight(500);
     EXPECT_GT(plain, 0);
     EXPECT_GT(powdered, plain);
+}
+
+} // namespace
+} // namespace Vellmor::Testing
+
+namespace Vellmor::Testing {
+namespace {
+
+// Fights from a new game each, on the same seed, which differ only in the item's third effect.
+class EffectFightTest : public CombatTest {
+protected:
+    struct Case {
+        const char* key;
+        const char* nodes; // learned, besides the fist
+        bool melee, magic; // the hero's skills in automatic use
+        bool shooter;      // the monster's kind
+        void (*setup)(Monster&) = nullptr;
+    };
+    struct Outcome {
+        int monsterHp, heroHp, monsterDot, heroDot, monsterAvd, monsterCrt, monsterDef;
+        bool operator==(const Outcome&) const = default;
+    };
+
+    Outcome Fight(const Case& c, bool withEffect) {
+        Kill();
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) std::filesystem::remove_all(entry);
+        StartNewGame();
+        Modules::Map::BaseStage::Current()->SetEnabled(false);
+        for (Monster* monster : Scene::Root().GetAllInChildren<Monster>()) monster->GetNode().DestroyNow();
+        ResetHero(c.nodes);
+        Hero& h = hero();
+        h.isAutoSkillMee1 = h.isAutoSkillMee2 = c.melee;
+        h.isAutoSkillBall1 = h.isAutoSkillBall2 = c.magic;
+        EquipItemModel& item = Made(c.key);
+        if (!withEffect) item.efs[2] = 0;
+        h.EquipItem(item);
+        Monster& monster = Spawn(c.shooter);
+        monster.Atk = 400;
+        monster.Mag = 300;
+        monster.Crt = 40;
+        monster._hit = 40;
+        monster.MAvd = 40;
+        monster.Def = 50;
+        monster.TakeHp = 20;
+        monster.DotAtk = 10;
+        if (c.setup) c.setup(monster);
+        Wait(10);
+        return {monster.Hp(), h.Hp(), monster.dot, h.dot, monster.MAvd, monster.Crt, monster.Def};
+    }
+};
+
+// The gong's rebound stun is left out: in these fights it changed none of the measures.
+TEST_F(EffectFightTest, EachSpecialEffectChangesARealFight) {
+    const Case cases[] = {
+        {"wp-firecracker", "mee2", true, false, false},
+        {"wp-candle-staff", "ball1 ball2 ball2-crt-1 ball2-def-1", false, true, false,
+         [](Monster& m) { m.MRes = 100; }},                                 // seeps through its resistance
+        {"wp-scorpion", "mee2 ball2 ball2-up-1", true, true, false},        // on a monster that burns
+        {"wp-rune-fan", "ball1 ball2", false, true, false},
+        {"am-toadstool", "mee2", true, false, false},
+        {"am-bramble", "mee2", true, false, false},
+        {"am-guardian", "mee2", true, false, false},
+        {"as-claw", "mee2", true, false, false},
+        {"as-mirror", "mee2", true, false, true, [](Monster& m) { m._hit = -60; }}, // against shots that may miss
+        {"as-compass", "mee2", true, false, false},
+        {"as-lotus", "ball1 ball2", false, true, true, [](Monster& m) { m._hit = -60; }}, // a dodge readies a shot
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const Outcome without = Fight(c, false);
+        ASSERT_EQ(Fight(c, false), without) << "the fights must start alike";
+        EXPECT_NE(Fight(c, true), without);
+    }
 }
 
 } // namespace

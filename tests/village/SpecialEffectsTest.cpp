@@ -72,6 +72,7 @@ protected:
         bool melee, magic; // the hero's skills in automatic use
         bool shooter;      // the monster's kind
         void (*setup)(Monster&) = nullptr;
+        double seconds = 10;
     };
     struct Outcome {
         int monsterHp, heroHp, monsterDot, heroDot, monsterAvd, monsterCrt, monsterDef;
@@ -101,12 +102,11 @@ protected:
         monster.TakeHp = 20;
         monster.DotAtk = 10;
         if (c.setup) c.setup(monster);
-        Wait(10);
+        Wait(c.seconds);
         return {monster.Hp(), h.Hp(), monster.dot, h.dot, monster.MAvd, monster.Crt, monster.Def};
     }
 };
 
-// The gong's rebound stun is left out: in these fights it changed none of the measures.
 TEST_F(EffectFightTest, EachSpecialEffectChangesARealFight) {
     const Case cases[] = {
         {"wp-firecracker", "mee2", true, false, false},
@@ -115,6 +115,7 @@ TEST_F(EffectFightTest, EachSpecialEffectChangesARealFight) {
         {"wp-scorpion", "mee2 ball2 ball2-up-1", true, true, false},        // on a monster that burns
         {"wp-rune-fan", "ball1 ball2", false, true, false},
         {"am-toadstool", "mee2", true, false, false},
+        {"am-gong", "mee2", true, false, false, [](Monster& m) { m.DizzyDuration = 5; }, 40},
         {"am-bramble", "mee2", true, false, false},
         {"am-guardian", "mee2", true, false, false},
         {"as-claw", "mee2", true, false, false},

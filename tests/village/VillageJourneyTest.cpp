@@ -2,7 +2,9 @@
 
 #include "foundation/Host.h"
 #include "stages/BaseStage.h"
+#include "foundation/boot/GameManager.h"
 #include "village/scrolls/ScrollManager.h"
+#include "village/shop/ShopManager.h"
 
 namespace Vellmor::Testing {
 namespace {
@@ -168,6 +170,44 @@ TEST_F(VillageJourneyTest, AnIdleVillageFrameTouchesNoFile) {
     Host::Get().Data().failStep = {};
     EXPECT_EQ(steps, 0);
     EXPECT_TRUE(Item("wp-zhihu").isUpgrading);
+}
+
+} // namespace
+} // namespace Vellmor::Testing
+
+namespace Vellmor::Testing {
+namespace {
+
+TEST_F(VillageJourneyTest, ThePageResetsToWeaponsAndTheShopkeeperTalksOfWhatIsBeingMade) {
+    int shown = 0, left = 0;
+    Modules::Village::ShopManager::OnEnableTabRed.Add(&hero(), [&] { ++shown; });
+    Modules::Village::ShopManager::OnDisableAction.Add(&hero(), [&] { ++left; });
+    Tap("/UI/Bottom Bar/Tabs/Village");
+    Wait(0.1);
+    Tap(On("Tabs/Spirit"));
+    Tap("/UI/Bottom Bar/Tabs/Battle");
+    EXPECT_EQ(left, 1);
+    Tap("/UI/Bottom Bar/Tabs/Village");
+    Wait(0.1);
+    EXPECT_EQ(shown, 2);
+    EXPECT_TRUE(At(On("Tabs/Weapon")).Need<Toggle>().IsOn());
+    EXPECT_TRUE(IsShown(On("Showcases/Upper/EquipmentDetails")));
+
+    const auto lines = [](const char* action) {
+        std::set<std::string> said;
+        for (const auto& row : GameManager::Config().shopMaster.dataArray) {
+            if (row.itemType == ItemType::Weapon && row.action == action) said.insert(row.en);
+        }
+        return said;
+    };
+    auto& keeper = At(On("Showcases/Keeper")).Need<Modules::Village::ShopMaster>();
+    EXPECT_TRUE(lines("Idle").contains(keeper.Line()));
+    hero().Gold = 100;
+    Tap(On("Showcases/Upper/EquipmentDetails/Buttons/UpgradeSlot/Upgrade"));
+    Tap("UpgradeWindow.upgradeButton");
+    Tap(On("Tabs/Armor"));
+    Tap(On("Tabs/Weapon"));
+    EXPECT_TRUE(lines("UpgradeOrUnlock").contains(keeper.Line()));
 }
 
 } // namespace

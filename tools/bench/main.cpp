@@ -17,6 +17,7 @@ constexpr Benchmark kBenchmarks[] = {
     {"hidden-nodes", Bench::HiddenNodes},
     {"battle", Bench::Battle},
     {"skill-tree", Bench::SkillTree},
+    {"village", Bench::Village},
 };
 
 } // namespace

@@ -21,6 +21,7 @@ void Hero::OnFrame() {
     // Should he ever slip through the floor, he drops back in from just above it.
     if (const Vec2 place = GetNode().LocalPosition(); place.y < -0.4f) GetNode().SetLocalPosition({place.x, -0.1f});
     AddLeafByTime();
+    RefreshEquipment();
 }
 
 void Hero::DoDot() {

@@ -13,6 +13,10 @@ namespace Vellmor::Modules::Skill {
 class BaseSkill;
 }
 
+namespace Vellmor {
+class EquipItemModel;
+}
+
 namespace Vellmor::Core::Creatures {
 
 // What one node of the skill tree adds to a formula once it is learned.
@@ -123,6 +127,10 @@ public:
     static std::vector<std::string_view> NodeKeysRead();
     void SetMassForSkill();
 
+    // Equips it in its slot through the village, which unequips the others.
+    void EquipItem(EquipItemModel& model);
+    // Takes what the equipped items give, with their spirits; every frame.
+    void RefreshEquipment();
     // What the item in a slot gives: its values by effect type, and its third effect on its own.
     void SetEquipment(ItemType slot, const EffectValues& values, std::optional<SpecialEffect> thirdEffect);
     bool IsItemEquipped(ItemType itemType, EfType key) const;

@@ -8,6 +8,8 @@
 #include "foundation/boot/GameManager.h"
 #include "platform/Format.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "village/equipment/EquipManager.h"
+#include "village/scrolls/ScrollManager.h"
 
 namespace Vellmor::Core::Creatures {
 
@@ -49,12 +51,15 @@ void Hero::UpgradeTalentLv(std::string_view key) {
     OnPowerUp();
 }
 
-bool Hero::IsSkillUnlocked(std::string_view id) const { return GameManager::SkillBattleDataDict().Find(id) != nullptr; }
+bool Hero::IsSkillUnlocked(std::string_view id) const { return UnlockedSkills().Contains(id); }
 
+// Every battle skill but those of the scrolls not yet read, built afresh on each read.
 OrderedSet<std::string> Hero::UnlockedSkills() const {
+    const bool all = *ScrollManager::CheatUnlockAll;
+    const OrderedSet<std::string> locked = all ? OrderedSet<std::string>{} : ScrollManager::lockedScrollSkills();
     OrderedSet<std::string> unlocked;
     for (const auto& row : GameManager::SkillBattleDataArray()) {
-        if (IsSkillUnlocked(row.key)) unlocked.Add(row.key);
+        if (!locked.Contains(row.key)) unlocked.Add(row.key);
     }
     return unlocked;
 }
@@ -81,6 +86,22 @@ Modules::Skill::BaseSkill* Hero::GetBaseSkill(std::string_view id) const {
 }
 
 void Hero::SetMassForSkill() { GetNode().Need<RigidBody>().mass = IsSkillMastered("no-knock-back") ? 60 : 20; }
+
+void Hero::EquipItem(EquipItemModel& model) {
+    EquipManager::Equip(model);
+    OnPowerUp();
+}
+
+void Hero::RefreshEquipment() {
+    for (const ItemType slot : {ItemType::Weapon, ItemType::Armor, ItemType::Accessory}) {
+        const EquipItemModel* item = EquipManager::EquipedModel(slot);
+        if (!item) {
+            SetEquipment(slot, {}, std::nullopt);
+        } else {
+            SetEquipment(slot, item->Efs29(), SpecialEffect{item->Ef3Type(), item->Ef3Value()});
+        }
+    }
+}
 
 void Hero::SetEquipment(ItemType slot, const EffectValues& values, std::optional<SpecialEffect> thirdEffect) {
     const auto index = static_cast<size_t>(slot);

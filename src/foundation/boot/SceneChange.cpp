@@ -6,6 +6,10 @@
 #include "growth/skill/SkillIcon.h"
 #include "growth/skill/SkillManager.h"
 #include "rewards/book/AchievementUI.h"
+#include "village/equipment/EquipManager.h"
+#include "village/scrolls/ScrollManager.h"
+#include "village/scrolls/VillageScrollUiView.h"
+#include "village/shop/ShopManager.h"
 
 namespace Vellmor::SceneChange {
 namespace {
@@ -38,9 +42,22 @@ Routine BuildBook() {
     co_await Until([&] { return list->content->ChildCount() == std::ssize(GameManager::AchievementDataArray()); });
 }
 
+// The village's lists are made once here, so that the hint dots and the tutorials find them.
 Routine BuildVillage() {
     UiManager::OpenPanel(Panel::Village);
-    co_await NextFrame();
+    const Node& village = UiManager::PageOf(Panel::Village);
+    const Ref<Modules::Village::ShopManager> shop = village.Need<Modules::Village::ShopManager>();
+    const auto equipment = std::ssize(EquipManager::GetAll());
+    co_await Until([&] {
+        const Node& lists = *shop->itemViewport;
+        return lists.Child(0).ChildCount() + lists.Child(1).ChildCount() + lists.Child(2).ChildCount() == equipment;
+    });
+    co_await NextFrame(); // the page resets itself to the weapon tab one frame after it is shown
+    shop->toggleScroll->SetOn(true);
+    const Ref<VillageScrollUiView> scrolls = village.GetInChildren<VillageScrollUiView>(true);
+    const auto scrollRows = std::ssize(ScrollManager::Models());
+    co_await Until([&] { return scrolls->ContentScroll().ChildCount() == scrollRows; });
+    shop->toggleWeapon->SetOn(true);
 }
 
 Routine ShowBattle() {

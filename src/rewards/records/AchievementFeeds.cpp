@@ -12,6 +12,9 @@
 #include "stages/exception/ExStage.h"
 #include "stages/exception/ExStageInfo.h"
 #include "stages/offline/OfflineBonusManager.h"
+#include "village/equipment/EquipManager.h"
+#include "village/scrolls/ScrollManager.h"
+#include "village/spirits/SpiritModel.h"
 
 namespace Vellmor::Core {
 
@@ -43,6 +46,34 @@ void AchievementManager::OnCreate() {
     DamageCounters::Count.Add(this, Count::AmountFor(Magical, {"Achievement_28", "Achievement_29", "Achievement_31"}));
     DamageCounters::Count.Add(this, Count::AmountFor(Critical, {"Achievement_32"}));
     DamageCounters::Count.Add(this, Count::AmountFor(Dot, {"Achievement_33"}));
+    ListenToVillage();
+}
+
+void AchievementManager::ListenToVillage() {
+    using Spreadsheets::ItemType;
+    SpiritModel::OnCreateNew.Add(this, [](int effects) {
+        CounterUpdate("Achievement_25", 1);
+        CounterUpdate("Achievement_59", 1);
+        if (effects >= 1 && effects <= 3) {
+            CounterUpdate(std::array{"Achievement_60", "Achievement_61", "Achievement_62"}[effects - 1], 1);
+        }
+    });
+    EquipItemModel::OnLvUp.Add(this, [](ItemType type) {
+        if (type > ItemType::Accessory) return;
+        const char* keys[] = {"Achievement_52", "Achievement_54", "Achievement_56"};
+        CounterUpdate(keys[static_cast<int>(type)], EquipManager::MaxLv(type));
+    });
+    EquipItemModel::OnDevelop.Add(this, [](ItemType type) {
+        if (type > ItemType::Accessory) return;
+        CounterUpdate(std::array{"Achievement_53", "Achievement_55", "Achievement_57"}[static_cast<int>(type)], 1);
+    });
+    const auto countRead = [] {
+        int finished = 0;
+        for (const ScrollItemModel* model : ScrollManager::Models()) finished += model->isFinished;
+        SetAchievement("Achievement_58", finished);
+    };
+    countRead();
+    ScrollItemModel::OnUpgradeFinish.Add(this, countRead);
 }
 
 void AchievementManager::CountStageClear(const std::string& stageId) {

@@ -36,6 +36,7 @@ private:
     static Achievement* FindByTarget(std::string_view target);
     static void CountStageClear(const std::string& stageId);
     static void CountKill(const std::string& monsterKey, const std::string& type);
+    void ListenToVillage();
 
     inline static RunStatic<std::deque<Achievement>> _achievements;
 };

@@ -14,6 +14,9 @@
 #include "stages/BaseStage.h"
 #include "stages/exception/ExStage.h"
 #include "stages/exception/ExStageInfo.h"
+#include "village/equipment/EquipManager.h"
+#include "village/scrolls/ScrollManager.h"
+#include "village/spirits/SpiritCompromiseUiView.h"
 
 namespace Vellmor::Core {
 
@@ -28,6 +31,7 @@ void StatsManager::OnCreate() {
     ListenToHero();
     ListenToCombat();
     ListenToRifts();
+    ListenToVillage();
 }
 
 void StatsManager::ListenToRifts() {
@@ -77,6 +81,31 @@ void StatsManager::ListenToCombat() {
     DamageCounters::Count.Add(this, Count::AmountFor(Direct, {"Stats_14", "Stats_56"}));
     DamageCounters::Count.Add(this, Count::AmountFor(Dot, {"Stats_14", "Stats_57"}));
     DamageCounters::Count.Add(this, Count::AmountFor(HpAbsorb, {"Stats_11"}));
+}
+
+void StatsManager::ListenToVillage() {
+    using Spreadsheets::ItemType;
+    EquipItemModel::OnLvUp.Add(this, [](ItemType type) {
+        if (type > ItemType::Accessory) return;
+        const char* keys[] = {"Stats_42", "Stats_43", "Stats_44"};
+        CounterUpdate(keys[static_cast<int>(type)], EquipManager::MaxLv(type));
+    });
+    ScrollItemModel::OnUpgradeFinish.Add(this, [] {
+        int finished = 0;
+        for (ScrollItemModel* model : ScrollManager::Models()) finished += model->CheckFinished();
+        CounterUpdate("Stats_45", finished);
+    });
+    EquipItemModel::OnRebuilds.Add(this, [](ItemType type) {
+        CounterUpdate("Stats_46", 1);
+        if (type <= ItemType::Accessory) CounterUpdate(std::array{"Stats_47", "Stats_48", "Stats_49"}[static_cast<int>(type)], 1);
+    });
+    SpiritModel::OnCreateNew.Add(this, [](int effects) {
+        CounterUpdate("Stats_50", 1);
+        if (effects >= 1 && effects <= 3) CounterUpdate(std::array{"Stats_51", "Stats_52", "Stats_53"}[effects - 1], 1);
+    });
+    SpiritCompromiseUiView::OnCompromise.Add(this, [](SpiritCompromiseUiView::CompromiseType type) {
+        CounterUpdate(type == SpiritCompromiseUiView::CompromiseType::Intensify ? "Stats_54" : "Stats_55", 1);
+    });
 }
 
 } // namespace Vellmor::Core

@@ -27,6 +27,7 @@ private:
     void ListenToHero();
     void ListenToCombat();
     void ListenToRifts();
+    void ListenToVillage();
 
     inline static RunStatic<OrderedMap<std::string, int>> currentStats;
 };

@@ -1,0 +1,144 @@
+#include "village/equipment/RebuildWindow.h"
+
+#include "combat/creatures/Hero.h"
+#include "foundation/Localize.h"
+#include "foundation/MathHelper.h"
+#include "foundation/boot/GameManager.h"
+#include "foundation/screens/Modal.h"
+#include "platform/Format.h"
+#include "village/equipment/EfsIconData.h"
+#include "village/equipment/EquipItemModel.h"
+
+namespace Vellmor::Modules::Village {
+
+using Core::Creatures::Hero;
+
+namespace {
+std::string Num(int64_t value) { return MathHelper::NumToStr(static_cast<float>(value)); }
+} // namespace
+
+void RebuildWindow::Wire(Fields& fields) {
+    fields("titleText", titleText)("itemLvTitle", itemLvTitle)("itemImage", itemImage)("itemName", itemName);
+    fields("itemLevel", itemLevel);
+    static constexpr std::array<std::array<const char*, 6>, 3> kNames{{
+        {"itemEf1Name", "itemEf1Icon", "itemEf1Limit", "itemEf1LimitPreview", "itemEf1Lock", "itemEf1RebuildIcon"},
+        {"itemEf2Name", "itemEf2Icon", "itemEf2Limit", "itemEf2LimitPreview", "itemEf2Lock", "itemEf2RebuildIcon"},
+        {"itemEf3Name", "itemEf3Icon", "itemEf3Limit", "itemEf3LimitPreview", "itemEf3Lock", "itemEf3RebuildIcon"}}};
+    for (int k = 0; k < 3; ++k) {
+        fields(kNames[k][0], efName[k])(kNames[k][1], efIcon[k])(kNames[k][2], efLimit[k]);
+        fields(kNames[k][3], efLimitPreview[k])(kNames[k][4], efLock[k])(kNames[k][5], efRebuildIcon[k]);
+    }
+    fields("costInfoText", costInfoText)("costText1", costText1)("costText2", costText2)("costIcon", costIcon);
+    fields("payButton", payButton)("costInfoCrystalText", costInfoCrystalText)("costCrystalText1", costCrystalText1);
+    fields("costCrystalText2", costCrystalText2)("costCrystalIcon", costCrystalIcon)("payCrystalButton", payCrystalButton);
+    fields("costText2DefaultColor", costText2DefaultColor)("closeButton", closeButton)("coin", coin)("crystal", crystal);
+}
+
+void RebuildWindow::OnFirstFrame() {
+    titleText->SetText(Localize::Txt("Village_Rebuild_Title"));
+    itemLvTitle->SetText(Localize::Txt("Village_Item_Lv"));
+    closeButton->onClick.Add(this, [this] {
+        Modal::Close(GetNode());
+        GetNode().Destroy();
+    });
+    payButton->onClick.Add(this, &RebuildWindow::GoldRebuild);
+    payCrystalButton->onClick.Add(this, &RebuildWindow::CrystalRebuild);
+}
+
+void RebuildWindow::EquipmentInitial(EquipItemModel& model, const VillageText::RankSets& rankSets) {
+    _model = &model;
+    _rankSets = rankSets;
+    itemImage->sprite = model.Icon();
+    itemLevel->SetText(ToText(model.lv));
+    const auto hero = Hero::Instance();
+    const float talent = hero ? hero->GetTalentValue("tl-village-rebuild", 1, false) : 0.0f;
+    int unlocked = 0;
+    for (int k = 0; k < 3; ++k) {
+        if (model.lv < model.EfUnlockLv(k)) {
+            efLock[k]->Show();
+            efLock[k]->Need<Text>("Text").SetText(Format(Localize::Txt("Village_Format_EfValueLock"), model.EfUnlockLv(k)));
+            efLimitPreview[k]->SetText("");
+            efRebuildIcon[k]->GetNode().Hide();
+            continue;
+        }
+        efLock[k]->Hide();
+        efIcon[k]->sprite = EfsIconData::Get().GetIcon(model.GetEfType(k));
+        if (const auto* row = GameManager::EfTypeDataDict().Find(EnumName(model.GetEfType(k)))) efName[k]->SetText(row->Name());
+        efLimit[k]->SetText(ToText(model.EfValue(k)));
+        efLimitPreview[k]->SetText(Format(EfLimitF, model.EfLimit(k) / 2, model.EfLimit(k)));
+        efRebuildIcon[k]->GetNode().SetShown(talent > 0);
+        ++unlocked;
+    }
+    for (const auto& toggle : efRebuildIcon) toggle->SetInteractable(unlocked > 1);
+    costIcon->sprite = coin;
+    costCrystalIcon->sprite = crystal;
+    costInfoText->SetText(Format(Localize::Txt("Village_Format_CostInfo"), Num(model.ReCostGold()), Localize::Txt("Common_Gold")));
+    costInfoCrystalText->SetText(
+        Format(Localize::Txt("Village_Format_CostInfo"), Num(model.ReCostCrystal()), Localize::Txt("Common_Crystal")));
+    RebuildUI();
+}
+
+void RebuildWindow::OnFrame() {
+    const auto hero = Hero::Instance();
+    if (!_model || !hero) return;
+    const std::pair balance{hero->Gold, hero->Crystal};
+    if (lastBalance == balance) return;
+    lastBalance = balance;
+    costText1->SetText(Num(hero->Gold));
+    costText2->SetText(Num(int64_t{hero->Gold} - _model->ReCostGold()));
+    payButton->SetInteractable(true);
+    payButton->SetLabel(Localize::Txt("Village_Rebuild"));
+    costText2->color = costText2DefaultColor;
+    const int price = _model->ReCostCrystal();
+    costCrystalText1->SetText(Num(hero->Crystal));
+    costCrystalText2->SetText(Num(int64_t{hero->Crystal} - price));
+    const bool enough = hero->Crystal >= price;
+    payCrystalButton->SetInteractable(enough);
+    payCrystalButton->SetLabel(Localize::Txt(enough ? "Village_Rebuild_Crystal" : "Common_No_Crystal"));
+    costCrystalText2->color = enough ? costText2DefaultColor : VillageText::kRed;
+}
+
+std::array<bool, 3> RebuildWindow::KeepFlags() const {
+    std::array<bool, 3> keep{};
+    for (int k = 0; k < 3; ++k) keep[k] = efRebuildIcon[k]->IsOn() && efRebuildIcon[k]->GetNode().IsShown();
+    return keep;
+}
+
+void RebuildWindow::GoldRebuild() {
+    const auto hero = Hero::Instance();
+    const int price = _model->ReCostGold();
+    if (hero->Gold >= price) {
+        const auto keep = KeepFlags();
+        _model->ReBuild(keep[0], keep[1], keep[2]);
+        hero->ReduceGold(price);
+        RebuildUI();
+        return;
+    }
+    const Ref<Node> window = GetNode();
+    VillageText::OpenMoneyTreeOffer([window] {
+        if (!window) return;
+        Modal::Close(*window);
+        window->Destroy();
+    });
+}
+
+void RebuildWindow::CrystalRebuild() {
+    const auto hero = Hero::Instance();
+    const int price = _model->ReCostCrystal();
+    if (hero->Crystal < price) return; // a press in the frame the balance fell short takes nothing below 0
+    const auto keep = KeepFlags();
+    _model->ReBuildCrystal(keep[0], keep[1], keep[2]);
+    hero->ReduceCrystal(price, "重铸装备");
+    RebuildUI();
+}
+
+void RebuildWindow::RebuildUI() {
+    EquipItemModel& m = *_model;
+    const std::string name = VillageText::ForLanguage(m.NameSc(), m.NameTc(), m.NameJp(), m.NameEn(), m.Name());
+    itemName->SetText(VillageText::NameWithRank(name, _rankSets, m.EfsRank()));
+    for (int k = 0; k < 3; ++k) {
+        if (m.lv >= m.EfUnlockLv(k)) efLimit[k]->SetText(ToText(m.EfValue(k)));
+    }
+}
+
+} // namespace Vellmor::Modules::Village

@@ -1,0 +1,95 @@
+#include "village/scrolls/VillageScrollUiView.h"
+
+#include "combat/creatures/Hero.h"
+#include "foundation/Calc.h"
+#include "foundation/Localize.h"
+#include "foundation/boot/GameManager.h"
+#include "platform/Format.h"
+#include "village/equipment/TimerIconUiView.h"
+#include "village/scrolls/ScrollManager.h"
+#include "village/shop/VillageText.h"
+
+namespace Vellmor {
+
+void VillageScrollUiView::Wire(Fields& fields) {
+    fields("itemImage", itemImage)("itemName", itemName)("scrollState", scrollState)("itemDesc", itemDesc);
+    fields("itemUnlock", itemUnlock)("scrollCost", scrollCost)("currentCash", currentCash)("afterCash", afterCash);
+    fields("scrollTitle", scrollTitle)("interpretedButton", interpretedButton)("contentScroll", contentScroll);
+    fields("icon", icon)("AfterCashColor", AfterCashColor);
+}
+
+void VillageScrollUiView::OnFirstFrame() {
+    scrollTitle->SetText(Localize::Txt("Village_Scroll_Title"));
+    for (Node* placeholder : contentScroll->Children()) placeholder->Destroy();
+    for (ScrollItemModel* model : ScrollManager::Models()) {
+        auto& view = Instantiate(icon, contentScroll.Get()).Need<TimerIconUiView>();
+        view.GetNode().SetName(model->key);
+        view.Init(*model);
+        view.SetOnClick([this, model] { OnClickIcon(*model); });
+        icons.emplace_back(&view);
+    }
+    interpretedButton->onClick.Add(this, [this] {
+        const auto hero = Core::Creatures::Hero::Instance();
+        if (!_selModel || !hero || hero->Gold < _selModel->UgGoldAfterTalent()) return;
+        _selModel->StartInterpret();
+        _selModel->someThingNew = false;
+    });
+    if (!ScrollManager::Models().empty()) {
+        _selModel = ScrollManager::Models().front();
+        RefreshDetail();
+    }
+}
+
+void VillageScrollUiView::RefreshDetail() {
+    ScrollItemModel& m = *_selModel;
+    m.UpdateLocalizeData();
+    itemName->SetText(m.Name);
+    itemDesc->SetText(VillageText::NoBreak(Calc::StringReplace(m.Desc)));
+    const auto* stage = GameManager::StageDataDict().Find(m.PreStage);
+    const Spreadsheets::AreaData* area = nullptr;
+    for (const auto& row : GameManager::AreaDataArray()) {
+        if (std::ranges::find(row.stages, m.PreStage) != row.stages.end()) {
+            area = &row;
+            break;
+        }
+    }
+    if (!stage || !area) return;
+    const int time = m.UgTimeAfterTalent();
+    itemUnlock->SetText(area->Name() + "-" + Localize::Select(stage->sc, stage->tc, stage->jp, stage->en) + Localize::Txt("Village_Scroll_Info") + ToText(time / 60) +
+                        Localize::Txt("Common_Minute") + ToText(time % 60) + Localize::Txt("Common_Second"));
+    itemImage->sprite = m.Icon();
+    scrollCost->SetText(Format(Localize::Txt("Village_Format_CostInfo"), m.UgGoldAfterTalent(), Localize::Txt("Common_Gold")));
+    scrollState->SetText(Localize::Txt(m.isFinished ? "Village_Finish_Read" : "Village_No_Read"));
+}
+
+void VillageScrollUiView::OnClickIcon(ScrollItemModel& model) {
+    if (model.key != _selModel->key) {
+        _selModel->someThingNew = false;
+        _selModel = &model;
+        RefreshDetail();
+    }
+    model.someThingNew = false;
+}
+
+void VillageScrollUiView::OnFrame() {
+    for (const auto& view : icons) {
+        if (view && view->GetNode().IsShownInTree()) view->SetSelect(view->model == _selModel);
+    }
+    const auto hero = Core::Creatures::Hero::Instance();
+    if (!_selModel || !hero) return;
+    const int64_t gold = hero->Gold;
+    const int64_t left = gold - _selModel->UgGoldAfterTalent();
+    currentCash->SetText(ToText(gold));
+    afterCash->SetText(ToText(left));
+    afterCash->color = left < 0 ? VillageText::kRed : AfterCashColor;
+    const bool locked = _selModel->IsLock();
+    const bool usable = !locked && !_selModel->isFinished && !_selModel->isUpgrading && left >= 0;
+    interpretedButton->SetInteractable(usable);
+    interpretedButton->SetLabel(Localize::Txt(usable                   ? "Village_Read"
+                                              : locked                 ? "Village_No_Get"
+                                              : _selModel->isFinished  ? "Village_Finish_Read"
+                                              : _selModel->isUpgrading ? "Village_Reading"
+                                                                       : "Common_No_Gold"));
+}
+
+} // namespace Vellmor

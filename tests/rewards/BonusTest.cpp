@@ -290,10 +290,12 @@ TEST_F(BonusTest, TheMoneyTreeGivesAFreeHarvestThenOnlyVideosUntilSix) {
     Tap("BonusPopUp.oKBtn");
     EXPECT_EQ(TextOf("MoneyTree.m_chanceText"), "0/5");
     EXPECT_FALSE(At("MoneyTree.m_okBtn").Need<Button>().IsInteractable());
-    const int harvested = TheHero().Gold;
+    // The hero goes on fighting meanwhile, so the tree's own record tells whether it paid.
+    const auto harvests = [] { return UserData::data().Load<Value>(MoneyTree::SaveKey)["allGet"].ToJson(); };
+    const std::string harvested = harvests();
     Wait(2);
     Watched("MoneyTree");
-    EXPECT_EQ(TheHero().Gold, harvested) << "no harvest is left today";
+    EXPECT_EQ(harvests(), harvested) << "no harvest is left today";
 
     SetNow(DateTime(2026, 1, 6, 6, 0));
     Wait(1.1);

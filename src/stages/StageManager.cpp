@@ -7,6 +7,7 @@
 #include "foundation/boot/GameManager.h"
 #include "foundation/save/MapUserData.h"
 #include "foundation/screens/UiBarController.h"
+#include "foundation/screens/UiManager.h"
 #include "stages/BaseStage.h"
 #include "stages/BattlePageUiController.h"
 
@@ -49,7 +50,8 @@ void StageManager::EnterStage(const std::string& path) {
     if (!rules) return Log::Error(path + " 没有挂载BaseStage脚本。");
     rules->Prepare();
 
-    self._background->Hide();
+    // A stage entered from another page (a rebirth on the status page) stays behind that page's backdrop.
+    if (UiManager::CurrentActivePanel() == "Battle") self._background->Hide();
     self.Fit(stage);
     self.PlaceWalls();
     ClearEarn();

@@ -1,6 +1,7 @@
 #include "growth/awaken/AwakenPanel.h"
 
 #include "combat/creatures/Hero.h"
+#include "foundation/Calc.h"
 #include "foundation/Localize.h"
 #include "foundation/boot/GameManager.h"
 #include "foundation/save/UserData.h"
@@ -23,7 +24,12 @@ int AwakenPanelController::SlotsAt(int heroLevel) {
     return past <= 0 ? 0 : (past + AwakenLevelStep - 1) / AwakenLevelStep;
 }
 
-int AwakenPanelController::GetAbilitySlots() { return SlotsAt(Hero::Instance()->Level); }
+int AwakenPanelController::GetAbilitySlots() {
+    // A hero never outgrows the level cap in play; a damaged save that says otherwise must not build endless rows.
+    const auto& cap = GameManager::SkillTalentDataDict()["tl-level"];
+    const int highestCap = Trunc(Calc::FloatAt(cap.ef1, cap.maxLv));
+    return SlotsAt(std::min(Hero::Instance()->Level, highestCap));
+}
 
 void AwakenPanelController::SaveMastered() { UserData::data().Save(SaveKey, *mastered); }
 

@@ -126,6 +126,20 @@ TEST_F(ScreenFrame, SettingsApplyAtOnceAndAreStillThereAfterAQuit) {
     EXPECT_NEAR(Modules::Map::BaseStage::Current()->GetNode().Need<AudioSource>().Volume(), 0.25f, 0.01f);
 }
 
+TEST_F(ScreenFrame, BarsSavedAbsurdlyStillLeaveTheTabsOnTheScreen) {
+    StartNewGame();
+    for (const int height : {-100000, 0, 100000}) {
+        UserData::data().Save("UiBarPos_t", height);
+        UserData::data().Save("UiBarPos_b", height);
+        UserData::Save("auto");
+        Launch();
+        Continue();
+        Tap("/UI/Bottom Bar/Tabs/Status");
+        EXPECT_TRUE(IsShown("/UI/Contents/1 Status")) << height;
+        EXPECT_LE(At("/UI/Contents").WorldBounds().Size().y, 2258) << height;
+    }
+}
+
 TEST_F(ScreenFrame, AnOlderCopyOrARestartReplacesTheSaveOnlyOnceConfirmed) {
     StartNewGame();
     hero().Level = 7;

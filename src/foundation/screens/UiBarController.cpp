@@ -7,10 +7,13 @@
 namespace Vellmor {
 namespace {
 
-constexpr int kTallest = 400; // whatever the save says, the settings stay within reach
+constexpr int kSliderSpan = 100; // the settings' bar sliders run from 0 to this
 
-int SavedHeight(std::string_view key, int fallback) {
-    return std::clamp(UserData::data().Load(key, fallback), 0, kTallest);
+// Whatever the save says, a bar keeps a height that the sliders could have set, so the tabs stay on the screen and the
+// settings within reach.
+int SavedHeight(std::string_view key, int fallback, int templateHeight) {
+    const int lowest = std::min(fallback, templateHeight - kSliderSpan);
+    return std::clamp(UserData::data().Load(key, fallback), lowest, std::max(fallback, templateHeight));
 }
 
 float WholeBarHeight(const LayoutElement& stretch) { return stretch.GetNode().Parent()->Size().y; }
@@ -28,8 +31,8 @@ void UiBarController::Init(int top, int bottom) {
     _topDefault = top;
     _bottomDefault = bottom;
     const bool wholeScreenIsSafe = *SafeAreaHeight == kScreenSize.y;
-    topValue = SavedHeight(SaveKeyTop, wholeScreenIsSafe ? 100 : 215);
-    bottomValue = SavedHeight(SaveKeyBottom, wholeScreenIsSafe ? 160 : 246);
+    topValue = SavedHeight(SaveKeyTop, wholeScreenIsSafe ? 100 : 215, top);
+    bottomValue = SavedHeight(SaveKeyBottom, wholeScreenIsSafe ? 160 : 246, bottom);
 }
 
 void UiBarController::SetSliderTopVaule(int value) {

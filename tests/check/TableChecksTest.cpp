@@ -86,6 +86,25 @@ TEST_F(TableChecks, FindTranslationsLeftAsACopyOfAnotherLanguage) {
     EXPECT_THAT(problems, ElementsAreArray(expected));
 }
 
+TEST_F(TableChecks, FindWebTextsLeftUntranslatedOrMissing) {
+    const auto mail = [](const std::string& title) {
+        return R"({"Mails": [{"key": "welcome", "title": ")" + title + R"(", "slot1Type": "gold"}]})";
+    };
+    content.Put("web/en/mail.html", mail("Welcome"));
+    content.Put("web/ja/mail.html", mail("ようこそ"));
+    content.Put("web/zh-Hans/mail.html", mail("欢迎"));
+    content.Put("web/zh-Hant/mail.html", mail("欢迎"));
+    content.Put("web/en/announcement.html", R"({"Title": "News", "Content": "Fresh bread"})");
+    content.Put("web/ja/announcement.html", R"({"Title": "お知らせ", "Content": "Fresh bread"})");
+    content.Put("web/zh-Hans/announcement.html", R"({"Title": "公告", "Content": "新面包"})");
+    Check::CheckWebTexts(content.Path() + "/web", problems);
+    EXPECT_THAT(problems, ElementsAre("web/zh-Hant/announcement.html: missing",
+                                      "web/ja/announcement.html: /Content: written in another language: "
+                                      "it is the English text",
+                                      HasSubstr("web/zh-Hant/mail.html: /Mails/0/title: written in another language: "
+                                                "\"欢\" is Simplified Chinese")));
+}
+
 TEST_F(TableChecks, FindInterfaceTextsThatAreUsedButMissing) {
     content.AddRow("UiText", {{"key", "Village_Title"}});
     content.Put("code/Page.cpp", R"(Txt("Village_Title"), Txt("Other"), Txt("Kind_" + kind), Enter("Village_3"))");

@@ -1,5 +1,7 @@
+#include <array>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <regex>
 #include <set>
 #include <span>
@@ -9,6 +11,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Format.h"
 #include "platform/Strings.h"
+#include "platform/Value.h"
 
 namespace Vellmor::Check {
 namespace {
@@ -168,6 +171,23 @@ private:
     OrderedSet<std::string> families;
 };
 
+// The texts that a player reads in a web file (titles and contents), by their place in it: "Mails/0/title".
+void CollectShownTexts(const Value& value, const std::string& place, std::map<std::string, std::string>& texts) {
+    if (const auto* members = value.As<Value::Object>()) {
+        for (const auto& [name, member] : *members) {
+            const std::string where = place + "/" + name;
+            const bool shown = name == "title" || name == "Title" || name == "content" || name == "Content";
+            if (const auto* text = member.As<std::string>(); text && shown) {
+                texts[where] = *text;
+            } else {
+                CollectShownTexts(member, where, texts);
+            }
+        }
+    } else if (const auto* items = value.As<Value::Array>()) {
+        for (size_t i = 0; i < items->size(); ++i) CollectShownTexts((*items)[i], place + "/" + ToText(i), texts);
+    }
+}
+
 } // namespace
 
 void CheckLanguages(const Configs::Config& config, std::vector<std::string>& problems) {
@@ -198,6 +218,47 @@ void CheckTextKeys(const Configs::Config& config, const std::string& folder, std
             for (const std::string& key : finder.MissingIn(line)) {
                 problems.push_back(Format("{0}: line {1}: \"{2}\" is not a key of UiText.csv",
                                           file.lexically_relative(folder).string(), number, key));
+            }
+        }
+    }
+}
+
+void CheckWebTexts(const std::string& folder, std::vector<std::string>& problems) {
+    namespace fs = std::filesystem;
+    // In the order of the table columns, so that the language number is the same.
+    static constexpr std::array<std::string_view, 4> kFolders = {"zh-Hans", "zh-Hant", "ja", "en"};
+    std::array<std::map<std::string, std::map<std::string, std::string>>, 4> texts; // file, place, text
+    std::set<std::string> files;
+    for (size_t language = 0; language < kFolders.size(); ++language) {
+        const fs::path languageFolder = fs::path(folder) / kFolders[language];
+        if (!fs::is_directory(languageFolder)) continue;
+        for (const auto& entry : fs::directory_iterator(languageFolder)) {
+            const std::string name = entry.path().filename().string();
+            files.insert(name);
+            const auto parsed = Value::Parse(ReadWholeFile(entry.path()).value_or(""));
+            auto& shown = texts[language][name];
+            if (!parsed) {
+                problems.push_back(Format("web/{0}/{1}: not JSON", kFolders[language], name));
+                continue;
+            }
+            CollectShownTexts(*parsed, "", shown);
+        }
+    }
+    for (const std::string& file : files) {
+        const auto& english = texts[3][file];
+        for (size_t language = 0; language < kFolders.size(); ++language) {
+            const auto found = texts[language].find(file);
+            if (found == texts[language].end()) {
+                problems.push_back(Format("web/{0}/{1}: missing", kFolders[language], file));
+                continue;
+            }
+            for (const auto& [place, text] : found->second) {
+                const auto other = english.find(place);
+                const std::string foreign = ForeignScript(language, text, other == english.end() ? "" : other->second);
+                if (!foreign.empty()) {
+                    problems.push_back(Format("web/{0}/{1}: {2}: written in another language: {3}", kFolders[language],
+                                              file, place, foreign));
+                }
             }
         }
     }

@@ -5,9 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/boot/GameManager.h"
+#include "foundation/save/UserData.h"
+#include "foundation/screens/UiManager.h"
 #include "platform/Format.h"
 #include "stages/BattlePageUiController.h"
 #include "stages/StageManager.h"
+#include "stages/exception/ExStage.h"
+#include "village/spirits/SpiritsController.h"
 
 namespace Vellmor::Modules::Map {
 
@@ -16,11 +20,19 @@ using Core::StageManager;
 namespace {
 constexpr float kFullMeter = 100;
 constexpr std::string_view kLastStage = "DragonCave_25";
+
+// The spirits' page waits for a player who has been through a rift, has brought one back, and watches the battle.
+bool IsSpiritStoryDue() {
+    return !SpiritsController::models().empty() && UiManager::ToggleOf(UiManager::Panel::Battle).IsOn() &&
+           !ExStage::IsInExStage() && UserData::data().KeyExists("Story/Exception-1") &&
+           !UserData::data().KeyExists("Story/Spirit");
+}
 } // namespace
 
 void LoopStage::Enter(const std::string& id) {
     StageManager::EnterStage(GameManager::Config().loopStagePath + "/" + id);
     OnStoryStageIn(id);
+    if (IsSpiritStoryDue()) OnStoryTutorialSpirit();
     IsStageCleared(CurrentStageId()) ? OnShowAutoBossBtn() : OnHideAutoBossBtn();
 }
 

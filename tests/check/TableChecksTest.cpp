@@ -2,12 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/Format.h"
 #include "support/SmallContent.h"
 
 namespace Vellmor {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 
 class TableChecks : public testing::Test {
@@ -47,6 +49,60 @@ TEST_F(TableChecks, FindUnfinishedTranslations) {
     Check::CheckLanguages(*Load(), problems);
     EXPECT_THAT(problems,
                 ElementsAre(HasSubstr("column jp: the text is empty"), HasSubstr("column en: its placeholders")));
+}
+
+TEST_F(TableChecks, FindTranslationsLeftAsACopyOfAnotherLanguage) {
+    struct Case {
+        const char* sc;
+        const char* tc;
+        const char* jp;
+        const char* en;
+        const char* fault; // empty when the row is sound
+    };
+    const std::vector<Case> cases = {
+        {"技能", "技能", "スキル", "Skills", ""},                    // a word both Chinese scripts write alike
+        {"日本語", "日本語", "日本語", "日本語", ""},                // a language's own name
+        {"VIP", "VIP", "VIP", "VIP", ""},
+        {"麦穗村", "麥穗村", "麦穂村", "Barley Hamlet", ""},          // a shape that Japanese shares with Chinese
+        {"{0}级", "{0}級", "Lv.{0}", "Lv.{0}", ""},                 // an abbreviation, not a word
+        {"开始", "开始", "開始", "Start", "column tc: written in another language: \"开\" is Simplified"},
+        {"来吧", "来吧", "さあ", "Come on", "column tc: written in another language: \"来\" is Simplified"},
+        {"開始", "開始", "開始", "Start", "column sc: written in another language: \"開\" is Traditional"},
+        {"开始", "開始", "开始", "Start", "column jp: written in another language: \"开\" is Simplified"},
+        {"开始", "開始", "スタート", "スタート", "column en: written in another language: \"ス\" is not English"},
+        {"スタート", "開始", "スタート", "Start", "column sc: written in another language: \"ス\" is Japanese"},
+        {"戦闘", "戰鬥", "戦う", "Fight", "column sc: written in another language: \"戦\" is Japanese"},
+        {"开始", "開始", "Start now", "Start now", "column jp: written in another language: it is the English"},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& row = cases[i];
+        content.AddRow("Diary", {{"id", std::to_string(i)}, {"sc", row.sc}, {"tc", row.tc}, {"jp", row.jp}, {"en", row.en}});
+    }
+    Check::CheckLanguages(*Load(), problems);
+    std::vector<testing::Matcher<std::string>> expected;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        if (*cases[i].fault) expected.push_back(HasSubstr(Format("row {0}, {1}", i + 2, cases[i].fault)));
+    }
+    EXPECT_THAT(problems, ElementsAreArray(expected));
+}
+
+TEST_F(TableChecks, FindWebTextsLeftUntranslatedOrMissing) {
+    const auto mail = [](const std::string& title) {
+        return R"({"Mails": [{"key": "welcome", "title": ")" + title + R"(", "slot1Type": "gold"}]})";
+    };
+    content.Put("web/en/mail.html", mail("Welcome"));
+    content.Put("web/ja/mail.html", mail("ようこそ"));
+    content.Put("web/zh-Hans/mail.html", mail("欢迎"));
+    content.Put("web/zh-Hant/mail.html", mail("欢迎"));
+    content.Put("web/en/announcement.html", R"({"Title": "News", "Content": "Fresh bread"})");
+    content.Put("web/ja/announcement.html", R"({"Title": "お知らせ", "Content": "Fresh bread"})");
+    content.Put("web/zh-Hans/announcement.html", R"({"Title": "公告", "Content": "新面包"})");
+    Check::CheckWebTexts(content.Path() + "/web", problems);
+    EXPECT_THAT(problems, ElementsAre("web/zh-Hant/announcement.html: missing",
+                                      "web/ja/announcement.html: /Content: written in another language: "
+                                      "it is the English text",
+                                      HasSubstr("web/zh-Hant/mail.html: /Mails/0/title: written in another language: "
+                                                "\"欢\" is Simplified Chinese")));
 }
 
 TEST_F(TableChecks, FindInterfaceTextsThatAreUsedButMissing) {

@@ -3,6 +3,7 @@
 #include "foundation/screens/bars/BottomBarToggleClick.h"
 #include "rewards/story/StoryPanelUiController.h"
 #include "stages/LoopStage.h"
+#include "village/spirits/SpiritsController.h"
 #include "support/GameTest.h"
 
 namespace Vellmor::Testing {
@@ -59,6 +60,30 @@ TEST_F(StoryTest, EachCueShowsItsOwnPagesOnce) {
         EXPECT_FALSE(IsShown(kPanel));
     }
     EXPECT_EQ(riftsOpened, 1);
+}
+
+TEST_F(StoryTest, TheSpiritPageWaitsForASpiritBroughtBackFromARift) {
+    StartNewGame();
+    int cues = 0;
+    LoopStage::OnStoryTutorialSpirit.Add([&] { ++cues; });
+    const auto enter = [&] {
+        LoopStage::Enter("Forest_1");
+        Wait(0.1);
+        return std::exchange(cues, 0);
+    };
+    EXPECT_EQ(enter(), 0); // no rift yet, and no spirit
+    UserData::data().Save("Story/Exception-1", true);
+    EXPECT_EQ(enter(), 0); // through a rift, but empty-handed
+    SpiritsController::AddCheatSpirit(1, 1);
+    Tap("/UI/Bottom Bar/Tabs/Status");
+    EXPECT_EQ(enter(), 0); // away from the battle
+    Tap("/UI/Bottom Bar/Tabs/Battle");
+    ReadStory(); // the rebirth page may come first
+    EXPECT_EQ(enter(), 1);
+    EXPECT_TRUE(IsShown(kPanel));
+    EXPECT_TRUE(UserData::data().KeyExists("Story/Spirit"));
+    ReadStory();
+    EXPECT_EQ(enter(), 0);
 }
 
 TEST_F(StoryTest, EveryPageFitsInEveryLanguage) {

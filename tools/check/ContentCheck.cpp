@@ -45,6 +45,7 @@ std::vector<std::string> CheckContent(const GameOptions& options) {
     CheckAssets(*config, problems);
     CheckTrees(*config, problems);
     CheckLanguages(*config, problems);
+    CheckWebTexts(content + "/web", problems);
     for (const std::string& folder : {content, content + "/../src"}) CheckTextKeys(*config, folder, problems);
     return problems;
 }

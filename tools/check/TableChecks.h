@@ -21,6 +21,10 @@ void CheckTrees(const Configs::Config& config, std::vector<std::string>& problem
 // A text is there in all four languages, with the same placeholders.
 void CheckLanguages(const Configs::Config& config, std::vector<std::string>& problems);
 
+// The player's texts of the web files below a folder (one folder for each language) are there in every language, each
+// written in its own.
+void CheckWebTexts(const std::string& folder, std::vector<std::string>& problems);
+
 // Every interface-text key in the code and the templates below a folder has a row.
 void CheckTextKeys(const Configs::Config& config, const std::string& folder, std::vector<std::string>& problems);
 

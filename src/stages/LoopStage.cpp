@@ -5,9 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/boot/GameManager.h"
+#include "foundation/save/UserData.h"
+#include "foundation/screens/UiManager.h"
 #include "platform/Format.h"
 #include "stages/BattlePageUiController.h"
 #include "stages/StageManager.h"
+#include "village/spirits/SpiritsController.h"
 
 namespace Vellmor::Modules::Map {
 
@@ -21,6 +24,12 @@ constexpr std::string_view kLastStage = "DragonCave_25";
 void LoopStage::Enter(const std::string& id) {
     StageManager::EnterStage(GameManager::Config().loopStagePath + "/" + id);
     OnStoryStageIn(id);
+    // The first spirit, brought home from a rift, has its own story once the player watches the battle again.
+    const SaveFile& save = UserData::data();
+    if (!SpiritsController::models().empty() && UiManager::ToggleOf(UiManager::Panel::Battle).IsOn() &&
+        save.KeyExists("Story/Exception-1") && !save.KeyExists("Story/Spirit")) {
+        OnStoryTutorialSpirit();
+    }
     IsStageCleared(CurrentStageId()) ? OnShowAutoBossBtn() : OnHideAutoBossBtn();
 }
 

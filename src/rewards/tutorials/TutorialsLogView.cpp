@@ -1,5 +1,7 @@
 #include "rewards/tutorials/TutorialsLogView.h"
 
+#include <cmath>
+
 #include "rewards/tutorials/TutorialsManager.h"
 
 namespace Vellmor {
@@ -16,7 +18,17 @@ void TutorialsLogView::SetDir(int dir) {
     text->GetNode().SetScale(scale);
 }
 
+void TutorialsLogView::OnFirstFrame() {
+    isDestroy = false;
+    home = GetNode().LocalPosition();
+}
+
 void TutorialsLogView::OnFrame() {
+    constexpr float kBob = 10;
+    constexpr double kPace = 4; // radians a second, on the real clock: a story page stops the game's
+    const float away = GetNode().Scale().y < 0 ? -1.0f : 1.0f;
+    const auto lift = static_cast<float>(0.5 + 0.5 * std::sin(Time::RealNow() * kPace));
+    GetNode().SetLocalPosition(home + Vec2{0, away * kBob * lift});
     if (!isDestroy) return;
     if (const Ref<TutorialsManager> tutorials = TutorialsManager::Instance()) tutorials->StepOver();
     GetNode().Destroy();

@@ -20,8 +20,10 @@ public:
     bool isDestroy = false;
 
 private:
-    void OnFirstFrame() override { isDestroy = false; }
+    void OnFirstFrame() override;
     void OnFrame() override;
+
+    Vec2 home; // where it was put; it bobs away from its target and back
 };
 
 // The cover over a control that a later tutorial introduces. Tapping it only shows that step's hint.

@@ -79,11 +79,13 @@ TEST_F(TutorialJourney, FromNewGameThroughEveryStepByTheBubbles) {
     Follow(5, "/UI/Bottom Bar/Tabs/Village");
     Follow(6, std::string(kVillage) + "/Tabs/Scroll");
 
-    hero().AddExp(2000); // the developer panel's experience, past level 10
+    Tap("/UI/Bottom Bar/Tabs/Battle");
+    WaitUntil([&] { return hero().Level > 9; }, 3600);
     Follow(7, "/UI/Bottom Bar/Tabs/Skill");
     Follow(8, "/UI/Contents/2 Skill/Tabs/Talent");
 
-    while (hero().Level < 15) hero().AddExp(5000);
+    Tap("/UI/Bottom Bar/Tabs/Battle");
+    WaitUntil([&] { return hero().Level >= 15; }, 3600);
     Tap("/UI/Bottom Bar/Tabs/Battle"); // a tab at level 15 tells the rebirth story
     ReadStory();
     Follow(9, "/UI/Bottom Bar/Tabs/Status");
@@ -107,9 +109,13 @@ TEST_F(TutorialJourney, FromNewGameThroughEveryStepByTheBubbles) {
     Follow(15, std::string(kVillage) + "/Showcases/Upper/EquipmentDetails/Buttons/Connect");
     Tap("SpiritConnectUiView.closeBtn");
 
-    hero().AddSoul(10'000'000, "test"); // the developer panel's souls, spent on the level cap below
-    while (hero().GetTalentValue("tl-level") < 50) hero().UpgradeTalentLv("tl-level");
+    hero().AddSoul(10'000, "test"); // the developer panel's souls, spent on the level cap through the talent tree
     Tap("/UI/Bottom Bar/Tabs/Skill");
+    Tap("/UI/Contents/2 Skill/Tabs/Talent");
+    Tap("SkillManager.talentSkillContent/tl-level");
+    Wait(0.3);
+    while (hero().GetTalentValue("tl-level") < 50) Tap("SkillInfo.button");
+    Tap("/UI/Contents/2 Skill/Tabs/Skill"); // the plans belong to the battle skills
     Follow(16, "/UI/Contents/2 Skill/Map/Plan");
 
     Wait(0.2);

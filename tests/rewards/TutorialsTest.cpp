@@ -100,6 +100,14 @@ TEST_F(TutorialsTest, TheRiftStepGivesItsGiftOnceWhileItWaitsForTheMapTab) {
 
 TEST_F(TutorialsTest, SkippingForgetsEveryStepTakesTheLocksAwayAndStops) {
     StartNewGame();
+    const auto salePackOffered = [this] {
+        Tap("/UI/Bottom Bar/Tabs/Battle");
+        Tap("/UI/Contents/3 Battle/Upper/Shortcuts/Login Bonus");
+        const bool offered = IsShown("SubBonusUi.salePackTgl");
+        Tap("SubBonusUi.closeBtn");
+        return offered;
+    };
+    EXPECT_FALSE(salePackOffered()); // before the spirit story
     Tap("/UI/Bottom Bar/Tabs/Book");
     Wait(0.2);
     ASSERT_TRUE(Stored()[17]);
@@ -110,6 +118,7 @@ TEST_F(TutorialsTest, SkippingForgetsEveryStepTakesTheLocksAwayAndStops) {
     Tap("/UI/Bottom Bar/Tabs/Map"); // no lock covers it any more
     Wait(0.1);
     EXPECT_FALSE(Tutorials().IsEnabled());
+    EXPECT_TRUE(salePackOffered()); // a developer may look at it early
 
     Launch();
     Continue();

@@ -1,5 +1,6 @@
 #include "combat/creatures/Hero.h"
 #include "foundation/save/UserData.h"
+#include "foundation/screens/dev/CheatsManager.h"
 #include "rewards/tutorials/TutorialsLogView.h"
 #include "rewards/tutorials/TutorialsManager.h"
 #include "support/GameTest.h"
@@ -99,7 +100,14 @@ TEST_F(TutorialsTest, TheRiftStepGivesItsGiftOnceWhileItWaitsForTheMapTab) {
 }
 
 TEST_F(TutorialsTest, SkippingForgetsEveryStepTakesTheLocksAwayAndStops) {
+    options.dev = true;
     StartNewGame();
+    Wait(1); // reading the opening story was a burst of presses too
+    const auto closePanels = [this] {
+        for (auto* panel : Scene::Root().GetAllInChildren<CheatsPanelUiController>()) panel->Close();
+        Wait(0.1);
+    };
+    closePanels();
     const auto salePackOffered = [this] {
         Tap("/UI/Bottom Bar/Tabs/Battle");
         Tap("/UI/Contents/3 Battle/Upper/Shortcuts/Login Bonus");
@@ -111,7 +119,13 @@ TEST_F(TutorialsTest, SkippingForgetsEveryStepTakesTheLocksAwayAndStops) {
     Tap("/UI/Bottom Bar/Tabs/Book");
     Wait(0.2);
     ASSERT_TRUE(Stored()[17]);
-    Tutorials().Skip();
+    for (int press = 0; press < 5; ++press) { // the developer panel
+        driver->TapAt({600, 60});
+        Wait(0.1);
+    }
+    Wait(0.5);
+    Tap("CheatsPanelUiController.skipTutorial");
+    closePanels();
     EXPECT_TRUE(Tutorials().isCheatSkip);
     EXPECT_FALSE(Tutorials().InfoGo());
     EXPECT_EQ(Stored(), std::vector<bool>(TutorialsManager::kSteps, false));

@@ -62,6 +62,9 @@ TEST_F(TutorialsTest, ALockShowsItsHintForASecondAndASecondLockReplacesIt) {
     EXPECT_EQ(Tutorials().LockInfoGo()->Scale(), (Vec2{-1, 1})); // that row's bubble leans left
     Wait(1.1);
     EXPECT_FALSE(Tutorials().LockInfoGo());
+
+    Tap("/UI/Contents/3 Battle/Upper/Shortcuts/Map/mapEntry"); // the same row's lock near the top of the screen
+    EXPECT_EQ(Tutorials().LockInfoGo()->Scale(), (Vec2{-1, -1})) << "turned over, below its control";
 }
 
 TEST_F(TutorialsTest, AStepWhoseControlGoesAwayEndsAsDoneAndIsReported) {

@@ -37,6 +37,12 @@ constexpr int kLevelCapForPlans = 50;
 
 bool HasKey(std::string_view key) { return UserData::data().KeyExists(key); }
 
+// Also for a mirrored box, whose corners may come in either order.
+bool Inside(const Bounds& box, const Bounds& screen) {
+    return std::min(box.min.x, box.max.x) >= screen.min.x && std::max(box.min.x, box.max.x) <= screen.max.x &&
+           std::min(box.min.y, box.max.y) >= screen.min.y && std::max(box.min.y, box.max.y) <= screen.max.y;
+}
+
 std::vector<std::string> LockNames(std::string_view list) { return SplitNonEmpty(Trim(list, "-"), ','); }
 
 } // namespace
@@ -374,7 +380,13 @@ void TutorialsManager::InitLocks() {
             lock.Need<Button>().onClick.Add(this, [this, dir, i, parent = set->parent] {
                 if (!parent) return;
                 if (lockInfoGo) lockInfoGo->DestroyNow();
-                Node& hint = MakeInfoPop(dir, Rows()[i].Hint(), *parent.Get());
+                Node* made = &MakeInfoPop(dir, Rows()[i].Hint(), *parent.Get());
+                // One row's direction serves all of its locks; a hint that would leave the screen turns over.
+                if (!Inside(made->WorldBounds(), uiRoot->WorldBounds())) {
+                    made->DestroyNow();
+                    made = &MakeInfoPop(dir ^ 2, Rows()[i].Hint(), *parent.Get());
+                }
+                Node& hint = *made;
                 lockInfoGo = &hint;
                 After(
                     1,

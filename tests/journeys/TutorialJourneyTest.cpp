@@ -93,7 +93,9 @@ TEST_F(TutorialJourney, FromNewGameThroughEveryStepByTheBubbles) {
     Follow(11, "StatusManager.refreshBtn");
     Tap("/UI/Contents/1 Status/Reborn Window/Panel/Close");
 
-    Modules::Map::BaseStage::UnlockAllStage(); // the developer panel's stage clearing, to reach the bridge
+    // The bridge is many bosses away, for a hero who learns no skills here: what the developer panel's stage
+    // button does (with the panel on, this test's quick taps would keep opening it).
+    Modules::Map::BaseStage::UnlockAllStage();
     EnterFromMap("Bridge", "Bridge_2");
     Follow(12, "/UI/Bottom Bar/Tabs/Map");
     Follow(13, "/UI/Contents/6 Map/Areas/Viewport/Content/Forest");

@@ -27,6 +27,7 @@ protected:
         SCOPED_TRACE("step " + std::to_string(step));
         WaitUntil([&] { return Tutorials().CurStep() == step && Tutorials().InfoGo(); }, 10);
         ExpectOnScreen(*Tutorials().InfoGo());
+        EXPECT_THAT(Overflowing(), testing::Not(testing::Contains(testing::HasSubstr("Bubble"))));
         Tap(target);
         WaitUntil([&] { return Tutorials().OverStep()[step]; }, 3);
     }

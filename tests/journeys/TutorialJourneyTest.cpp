@@ -1,7 +1,9 @@
 #include "combat/creatures/Hero.h"
 #include "engine/core/Time.h"
+#include "foundation/boot/GameManager.h"
 #include "rewards/tutorials/TutorialsManager.h"
 #include "stages/LoopStage.h"
+#include "stages/exception/ExStage.h"
 #include "support/GameTest.h"
 #include "village/equipment/EquipItemModel.h"
 #include "village/equipment/EquipManager.h"
@@ -102,9 +104,26 @@ TEST_F(TutorialJourney, FromNewGameThroughEveryStepByTheBubbles) {
     Follow(13, "/UI/Contents/6 Map/Areas/Viewport/Content/Forest");
 
     // A spirit from a rift comes home when the rift ends, and the stage is entered again on the battle page.
+    // A rift won, and back on the normal stage with a spirit: the rift's spirits are not handed over yet, so the
+    // developer panel's spirit stands in for them.
+    Modules::Map::ExStage::OpenExStage();
+    Wait(1.1);
+    hero().Leaf = 10;
     SpiritsController::AddCheatSpirit(1, 2);
+    std::string area;
+    for (const auto& row : GameManager::AreaDataArray()) {
+        if (area.empty() && Modules::Map::ExStage::HasException(row.key)) area = row.key;
+    }
+    ASSERT_FALSE(area.empty());
     Tap("/UI/Bottom Bar/Tabs/Battle");
-    LoopStage::Enter(LoopStage::CurrentStageId());
+    Tap("/UI/Bottom Bar/Tabs/Map");
+    Tap("/UI/Contents/6 Map/Areas/Viewport/Content/" + area);
+    Tap("/UI/Contents/6 Map/Stages/Viewport/Content/" + area + "_Ex");
+    Wait(0.5);
+    Tap("ExStageInfo.enterButton");
+    WaitUntil([&] { return IsShown("ExStageEndPopupWithBonus.returnBtn"); }, 600);
+    Tap("ExStageEndPopupWithBonus.returnBtn");
+    Wait(0.5);
     ReadStory();
     Follow(14, "/UI/Bottom Bar/Tabs/Village");
     Tap(std::string(kVillage) + "/Tabs/Weapon");

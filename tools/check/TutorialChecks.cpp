@@ -1,6 +1,7 @@
 // The tutorial table holds a row for every step, with a direction a bubble can take, and every control that a row
 // locks or a step points at is one of the tutorials' lock targets.
 
+#include <algorithm>
 #include <array>
 
 #include "check/TableChecks.h"
@@ -34,6 +35,7 @@ void CheckTutorials(const Configs::Config& config, std::vector<std::string>& pro
     for (const char* name : kPointedAt) {
         if (!known(name)) problems.push_back(Format("Prefabs/Tutorials: no lock target \"{0}\"", name));
     }
+    std::vector<std::string> locked; // a second lock on one control would stay after the first one's step
     for (size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].logdir < 0 || rows[i].logdir > 3) {
             problems.push_back(Format("TutorialsInfo row {0}: direction {1} is none of 0 to 3", i, rows[i].logdir));
@@ -43,6 +45,10 @@ void CheckTutorials(const Configs::Config& config, std::vector<std::string>& pro
                 problems.push_back(
                     Format("TutorialsInfo row {0}: no lock target \"{1}\" in Prefabs/Tutorials", i, name));
             }
+            if (std::ranges::find(locked, name) != locked.end()) {
+                problems.push_back(Format("TutorialsInfo row {0}: \"{1}\" is locked by an earlier row too", i, name));
+            }
+            locked.push_back(name);
         }
     }
 }

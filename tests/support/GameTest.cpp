@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "driver/Journey.h"
+#include "rewards/tutorials/TutorialsManager.h"
 
 namespace Vellmor::Testing {
 
@@ -31,7 +32,13 @@ void GameTest::ReachTitlePage() {
     PickEnglish();
 }
 
-void GameTest::WaitForGame() { Journey::WaitForGame(*driver); }
+void GameTest::WaitForGame() {
+    Journey::WaitForGame(*driver);
+    if (withTutorials) return;
+    TutorialsManager& tutorials = *TutorialsManager::Instance();
+    tutorials.Skip();
+    tutorials.isCheatSkip = false; // the bonus window offers what it offers a player
+}
 
 void GameTest::ReadStory() { Journey::ReadStory(*driver); }
 

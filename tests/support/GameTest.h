@@ -24,7 +24,8 @@ protected:
     void StartNewGame();
     void Continue();
     void PickEnglish();
-    // Until the title page is gone and the opening story is read.
+    // Until the title page is gone and the opening story is read. Unless `withTutorials` is set, the tutorials are
+    // then skipped, as by the developer panel, so that no lock covers what a test taps.
     void WaitForGame();
     // Taps through the story pages that are shown, if any. They pause the game and cover it.
     void ReadStory();
@@ -48,6 +49,7 @@ protected:
     TempFolder dataFolder;
     GameOptions options{.dataFolder = dataFolder.Path(), .seed = 1, .simulatedNow = DateTime(2026, 1, 5, 12)};
     std::optional<Driver> driver;
+    bool withTutorials = false;
 
 private:
     void ReachTitlePage();

@@ -44,6 +44,7 @@ std::vector<std::string> CheckContent(const GameOptions& options) {
     CheckReferences(*config, problems);
     CheckAssets(*config, problems);
     CheckTrees(*config, problems);
+    CheckTutorials(*config, problems);
     CheckLanguages(*config, problems);
     CheckWebTexts(content + "/web", problems);
     for (const std::string& folder : {content, content + "/../src"}) CheckTextKeys(*config, folder, problems);

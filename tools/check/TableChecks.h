@@ -18,6 +18,9 @@ void CheckAssets(const Configs::Config& config, std::vector<std::string>& proble
 // node that a rule reads.
 void CheckTrees(const Configs::Config& config, std::vector<std::string>& problems);
 
+// The tutorial table has a row for every step and names only the tutorials' lock targets. Needs a run.
+void CheckTutorials(const Configs::Config& config, std::vector<std::string>& problems);
+
 // A text is there in all four languages, with the same placeholders.
 void CheckLanguages(const Configs::Config& config, std::vector<std::string>& problems);
 

@@ -140,7 +140,7 @@ void CheckRowTexts(const std::vector<TextCell>& cells, size_t index, const Table
 
 // Keys also reach Localize::Txt through lists and template fields. So besides the argument of a direct call, any quoted
 // word counts as a key that begins like the keys in the table ("Setting_...") and is not a stage id or the like. A line
-// that ends in the comment "save key" is passed over.
+// that ends in the comment "save key" or "analytics name" is passed over.
 class KeyFinder {
 public:
     explicit KeyFinder(const Spreadsheets::UiText& table) {
@@ -214,7 +214,7 @@ void CheckTextKeys(const Configs::Config& config, const std::string& folder, std
         int number = 0;
         for (const std::string& line : Split(ReadWholeFile(file).value_or(""), '\n')) {
             ++number;
-            if (!Contains(line, "\"") || line.ends_with("// save key")) continue;
+            if (!Contains(line, "\"") || line.ends_with("// save key") || line.ends_with("// analytics name")) continue;
             for (const std::string& key : finder.MissingIn(line)) {
                 problems.push_back(Format("{0}: line {1}: \"{2}\" is not a key of UiText.csv",
                                           file.lexically_relative(folder).string(), number, key));

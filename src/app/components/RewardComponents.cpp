@@ -12,6 +12,8 @@
 #include "rewards/mail/MailPageUiController.h"
 #include "rewards/story/AnnouncementPanelUiController.h"
 #include "rewards/story/StoryPanelUiController.h"
+#include "rewards/tutorials/TutorialsLogView.h"
+#include "rewards/tutorials/TutorialsManager.h"
 
 namespace Vellmor {
 
@@ -22,6 +24,7 @@ void AddRewardComponents(ComponentRegistry& registry) {
     registry.Add<SubBonus, Controllers::SubBonus::SubBonusUi, Controllers::SubBonus::SubBonusUiController, BonusPopUp>();
     registry.Add<Vip, FirstPay, SalePack, MoneyTree, Managers::LoginBonusManager>();
     registry.Add<UI::LoginBonus, UI::LoginBonusIcon, UI::LoginBonusBtn>();
+    registry.Add<TutorialsManager, TutorialsLogView, LockBtnUiView>();
 }
 
 } // namespace Vellmor

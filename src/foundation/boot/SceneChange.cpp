@@ -5,6 +5,7 @@
 #include "foundation/screens/UiManager.h"
 #include "growth/skill/SkillIcon.h"
 #include "growth/skill/SkillManager.h"
+#include "rewards/tutorials/TutorialsManager.h"
 #include "rewards/book/AchievementUI.h"
 #include "village/equipment/EquipManager.h"
 #include "village/scrolls/ScrollManager.h"
@@ -73,6 +74,7 @@ Routine PrepareGame(bool isNewGame) {
     co_await BuildBook();
     co_await BuildVillage();
     co_await ShowBattle();
+    if (const Ref<TutorialsManager> tutorials = TutorialsManager::Instance()) tutorials->StartTur();
 }
 
 } // namespace Vellmor::SceneChange

@@ -7,6 +7,7 @@
 #include "foundation/tables/RewardTables.h"
 #include "rewards/bonus/BonusPopUp.h"
 #include "rewards/bonus/SubBonus.h"
+#include "rewards/tutorials/TutorialsManager.h"
 
 namespace Vellmor::Controllers::SubBonus {
 namespace {
@@ -54,7 +55,11 @@ void SubBonusUi::AdjustTabs() {
     InitUi();
     const auto* firstPay = Vellmor::SubBonus::FirstPayData();
     if (FirstPayIsOn() && firstPay && Vellmor::SubBonus::IsPaid(firstPay->Key())) HideFirstPay();
-    if (!UserData::data().KeyExists(kSpiritStoryKey) || !Vellmor::SubBonus::curSalePackData()) HideSalePack();
+    const Ref<TutorialsManager> tutorials = TutorialsManager::Instance();
+    const bool skipped = tutorials && tutorials->isCheatSkip;
+    if ((!UserData::data().KeyExists(kSpiritStoryKey) && !skipped) || !Vellmor::SubBonus::curSalePackData()) {
+        HideSalePack();
+    }
 }
 
 void SubBonusUi::UpdateUi() {

@@ -4,6 +4,7 @@
 #include "foundation/TimeSync.h"
 #include "foundation/screens/ViewManager.h"
 #include "platform/Strings.h"
+#include "rewards/tutorials/TutorialsManager.h"
 #include "stages/BaseStage.h"
 #include "stages/exception/ExStage.h"
 
@@ -43,7 +44,7 @@ void CheatsPanelUiController::Wire(Fields& fields) {
     fields("timeScaleX1", timeScaleX1)("timeScaleX10", timeScaleX10)("timeScaleX100", timeScaleX100);
     fields("addExpX1", addExpX1)("addExpX100", addExpX100)("addGoldX10", addGoldX10)("addGoldX1000", addGoldX1000);
     fields("addCrystalX1", addCrystalX1)("addCrystalX100", addCrystalX100)("addSoulX1", addSoulX1);
-    fields("addSoulX100", addSoulX100)("addLeaf", addLeaf)("toFurture", toFurture)("backNow", backNow);
+    fields("addSoulX100", addSoulX100)("addLeaf", addLeaf)("skipTutorial", skipTutorial)("toFurture", toFurture)("backNow", backNow);
     fields("passHours", passHours)("cheatNowTime", cheatNowTime)("close", close);
 }
 
@@ -83,6 +84,9 @@ void CheatsPanelUiController::OnFirstFrame() {
     Bind(addSoulX1, [hero] { hero()->AddSoul(10000, kReason); });
     Bind(addSoulX100, [hero] { hero()->AddSoul(1000000, kReason); });
     Bind(addLeaf, [hero] { hero()->AddLeaf(30, kReason); });
+    Bind(skipTutorial, [] {
+        if (const Ref<TutorialsManager> tutorials = TutorialsManager::Instance()) tutorials->Skip();
+    });
     // The clock's two buttons leave the panel open, whatever the switch says.
     BindKeepingOpen(toFurture, [this] {
         // Text that is no number leaves the clock alone.

@@ -35,7 +35,7 @@ private:
     Ref<Toggle> autoCloseTgl;
     Ref<Button> debugViewer, clearAllStages, openExStage, reduceExStageAppearTime, reduceExStageDisappearTime, beStrong;
     Ref<Button> timeScaleX1, timeScaleX10, timeScaleX100, addExpX1, addExpX100, addGoldX10, addGoldX1000;
-    Ref<Button> addCrystalX1, addCrystalX100, addSoulX1, addSoulX100, addLeaf, toFurture, backNow, close;
+    Ref<Button> addCrystalX1, addCrystalX100, addSoulX1, addSoulX100, addLeaf, skipTutorial, toFurture, backNow, close;
     Ref<InputField> passHours;
     Ref<Text> cheatNowTime;
 };

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace Vellmor {
+
+// A guide bubble: one text, pointed at a control from one of four sides. The tutorials mark it finished; on the frame
+// after, it ends the running step and removes itself.
+class TutorialsLogView : public Component {
+public:
+    // Up or down from the target, and to which side the body leans. The values are stored in the tutorial table.
+    enum class Dir { LU = 0, RU = 1, LD = 2, RD = 3 };
+
+    void Wire(Fields& fields) override;
+    // The odd values mirror the bubble left to right, the lower two put it under its target; the text reads normally.
+    void SetDir(int dir);
+    void DoDestroy() { isDestroy = true; }
+
+    Ref<Text> text;
+    bool isDestroy = false;
+
+private:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    Vec2 home; // where it was put; it bobs away from its target and back
+};
+
+// The cover over a control that a later tutorial introduces. Tapping it only shows that step's hint.
+class LockBtnUiView : public Component {
+public:
+    void Wire(Fields& fields) override;
+
+    // Three looks: a tinted plate over the control, a round grey one, or none at all (it still takes the taps).
+    void SetRect();
+    void SetRound();
+    void SetLock();
+
+    Sprite back1;
+    Sprite back2;
+
+private:
+    Image& Look() const { return GetNode().Need<Image>(); }
+    void ShowIcon(bool shown) const;
+};
+
+} // namespace Vellmor

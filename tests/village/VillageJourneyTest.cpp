@@ -5,6 +5,7 @@
 #include "foundation/boot/GameManager.h"
 #include "village/scrolls/ScrollManager.h"
 #include "village/shop/ShopManager.h"
+#include "rewards/bonus/SubBonusUi.h"
 
 namespace Vellmor::Testing {
 namespace {
@@ -53,6 +54,10 @@ TEST_F(VillageJourneyTest, AGoldShortUpgradeOffersTheMoneyTree) {
     Tap("UpgradeWindow.upgradeButton");
     EXPECT_TRUE(IsShown("CommonConfirmWindow"));
     EXPECT_FALSE(Item("wp-zhihu").isUpgrading);
+    Tap("CommonConfirmWindow.applyButton");
+    EXPECT_TRUE(IsShown("/UI/Bonus/Window"));
+    EXPECT_TRUE(IsShown("MoneyTree"));
+    EXPECT_EQ(Controllers::SubBonus::SubBonusUi::CurrentEntrance(), "Popup");
 }
 
 TEST_F(VillageJourneyTest, AReadScrollUnlocksItsSkill) {

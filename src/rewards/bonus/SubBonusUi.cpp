@@ -7,6 +7,7 @@
 #include "foundation/tables/RewardTables.h"
 #include "rewards/bonus/BonusPopUp.h"
 #include "rewards/bonus/SubBonus.h"
+#include "village/spirits/SpiritsController.h"
 
 namespace Vellmor::Controllers::SubBonus {
 namespace {
@@ -73,6 +74,18 @@ void SubBonusUi::OpenBonusPopUpWnd(int skp, int soul, int gold, int crystal, int
     GetNode().Show();
     bonusPopUpWnd->Show();
     bonusPopUpWnd->Need<BonusPopUp>().Init(skp, soul, gold, crystal, leaf, isDouble);
+}
+
+void SubBonusUi::SetSpiritAfterBonusWnd(int num, const std::string& rare) {
+    madeSpirits = SpiritsController::MakeRandom(num);
+    bonusPopUpWnd->Need<BonusPopUp>().SetCloseBtnOpenSpiritWnd(num, rare);
+}
+
+void SubBonusUi::OpenSpiritPopUpWnd(int num, const std::string&) {
+    SpiritsController* spirits = SpiritsController::Instance();
+    if (!spirits) return;
+    if (madeSpirits.empty()) return spirits->OpenRandomGetPop(num);
+    spirits->OpenRandomGetPop(std::exchange(madeSpirits, {}));
 }
 
 void SubBonusUi::Wire(Fields& fields) {

@@ -7,6 +7,7 @@
 #include "rewards/bonus/SubBonus.h"
 #include "rewards/bonus/SubBonusUi.h"
 #include "rewards/bonus/Vip.h"
+#include "rewards/hints/RedPointManager.h"
 #include "rewards/mail/MailBtnUiController.h"
 #include "rewards/mail/MailDetailsPanelUiController.h"
 #include "rewards/mail/MailPageUiController.h"
@@ -22,6 +23,7 @@ void AddRewardComponents(ComponentRegistry& registry) {
     registry.Add<SubBonus, Controllers::SubBonus::SubBonusUi, Controllers::SubBonus::SubBonusUiController, BonusPopUp>();
     registry.Add<Vip, FirstPay, SalePack, MoneyTree, Managers::LoginBonusManager>();
     registry.Add<UI::LoginBonus, UI::LoginBonusIcon, UI::LoginBonusBtn>();
+    registry.Add<RedPointManager>();
 }
 
 } // namespace Vellmor

@@ -17,6 +17,7 @@
 #include "stages/LoopStage.h"
 #include "stages/MonsterStatistics.h"
 #include "stages/exception/ExStage.h"
+#include "stages/map/Map.h"
 #include "village/equipment/EquipManager.h"
 #include "village/scrolls/ScrollItemModel.h"
 #include "village/scrolls/ScrollManager.h"
@@ -153,6 +154,8 @@ Routine RedPointManager::AddTriggers() {
         if (!BaseStage::IsStageCleared(stageId)) Light(Key::map);
     });
     Modules::Map::ExStage::OnExStageAppear.Add(this, [this](auto&) { Light(Key::map); });
+    // The map has no stage left that the player has not seen.
+    UI::Map::OnTraceAllClear.Add(this, [this] { SetToggle(Key::map, false); });
     const auto village = [this](bool (*test)(), bool& pending) {
         Watch(test, [this, &pending](bool isNew) {
             if (!isNew) return;

@@ -130,6 +130,8 @@ TEST_F(DeveloperPanel, TheVillageButtonsOpenSkillsAndItemsAndAddTwelveSpirits) {
     Tap("CheatsPanelUiController.unlockSkill"); // a second press locks them again
     Wait(0.5);
     EXPECT_FALSE(hero.IsSkillUnlocked("ball1"));
+    hero.UnlockSkill("ball1", true); // the scrolls decide, not the hero
+    EXPECT_FALSE(hero.IsSkillUnlocked("ball1"));
 
     Tap("CheatsPanelUiController.autoCloseTgl");
     Wait(0.5);

@@ -11,7 +11,9 @@
 #include "stages/exception/ExStageEndPopup.h"
 #include "stages/exception/ExStageInfo.h"
 #include "stages/map/Map.h"
+#include "platform/Format.h"
 #include "support/GameTest.h"
+#include "village/shop/older/SpiritManager.h"
 #include "village/spirits/SpiritModel.h"
 #include "village/spirits/SpiritsController.h"
 #include "support/ScriptedRandom.h"
@@ -145,6 +147,28 @@ TEST_F(RiftJourney, AFullCollectionTakesNoSpiritsAndTheWindowsSaySo) {
         EXPECT_EQ(SpiritsController::hasAmount() - before, c.taken);
         EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_1");
     }
+}
+
+TEST_F(RiftJourney, TheSpiritPickListShowsTheSpiritsMadeInTheOlderInventoryAndGoesOnWhenClosed) {
+    EnterRift();
+    ExStage::BonusSpiritNum = 2;
+    ExStage::BonusSpiritDrop = "Forest-1";
+    const size_t before = Modules::Village::SpiritManager::SpiritInventory->size();
+    Modal::Open("Prefabs/UI/Exception Stage/Spirit Pick", false, true);
+    Wait(0.1);
+    EXPECT_EQ(Modules::Village::SpiritManager::SpiritInventory->size(), before + 2);
+    const std::string list = "ExStageSpiritPopup.spiritListTrans";
+    ASSERT_EQ(At(list).ChildCount(), 2);
+    const auto& second = At(list).Child(1).Need<Modules::Village::SpiritData>();
+    EXPECT_THAT(TextOf("ExStageSpiritPopup.spiritName"), testing::HasSubstr("Lv."));
+    EXPECT_THAT(TextOf("ExStageSpiritPopup.spiritListTrans/../../../Info/Effects/Ef1/EfBG/Value"), testing::StartsWith("+"));
+    driver->Tap(At(list).Child(1));
+    Wait(0.1);
+    EXPECT_THAT(TextOf("ExStageSpiritPopup.spiritName"), testing::StartsWith(second.Name() + " "));
+    EXPECT_EQ(TextOf("ExStageSpiritPopup.expValue"), Format("0/{0}", second.currentLevelMaxExp()));
+    Tap("ExStageSpiritPopup.closeButton");
+    EXPECT_EQ(Record().clearedLevel, 1);
+    EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_1");
 }
 
 TEST_F(RiftJourney, ALossPaysLittleAndADeathAfterTheWinChangesNothing) {

@@ -4,6 +4,7 @@
 #include "foundation/boot/GameManager.h"
 #include "platform/Format.h"
 #include "stages/exception/ExStage.h"
+#include "village/equipment/EfsIconData.h"
 #include "village/shop/older/SpiritManager.h"
 
 namespace Vellmor::UI {
@@ -79,6 +80,10 @@ void ExStageSpiritPopup::SetupStatus(int i, const std::optional<std::string>& ty
     if (!row.obj) return Log::Error(Format("[ExStageSpiritPopup](SetupStatus) status[{0}].obj is null.", i));
     row.obj->SetShown(type.has_value());
     if (!type) return;
+    // The effect rows of these windows carry the effect's picture too.
+    if (Node* picture = row.obj->Find("EfBG/EfIcon"); picture && picture->Get<Image>()) {
+        picture->Get<Image>()->sprite = EfsIconData::Get().GetIcon(*type);
+    }
     const auto* efType = GameManager::EfTypeDataDict().Find(*type);
     if (!row.name) {
         Log::Error(Format("[ExStageSpiritPopup](SetupStatus) status[{0}].name is null.", i));

@@ -5,6 +5,7 @@
 #include "stages/LoopStage.h"
 #include "stages/MonsterStatistics.h"
 #include "support/GameTest.h"
+#include "village/equipment/EquipManager.h"
 #include "village/scrolls/ScrollItemModel.h"
 #include "village/spirits/SpiritsController.h"
 
@@ -77,6 +78,21 @@ TEST_F(HintDots, ANewMonsterLightsOnlyTheIllustrationTab) {
     Modules::Book::MonsterStatistics::OnRedPoint("Acorn");
     EXPECT_TRUE(On(Key::illustration));
     EXPECT_FALSE(On(Key::book));
+}
+
+TEST_F(HintDots, NewArmourLightsTheVillageAtOnceAndItsTabWhenThePageIsNextShown) {
+    EquipManager::ArmorModels().front()->someThingNew = true;
+    EquipManager::WeaponModels().front()->someThingNew = true;
+    Wait(0.1);
+    EXPECT_TRUE(On(Key::village));
+    EXPECT_FALSE(On(Key::armor));
+    Tap("/UI/Bottom Bar/Tabs/Village");
+    Wait(0.2);
+    EXPECT_TRUE(On(Key::armor));
+    EXPECT_FALSE(On(Key::weapon)) << "the page opens on its weapon tab, so that one stays pending";
+    Tap("/UI/Contents/4 Village/Tabs/Armor");
+    Wait(0.1);
+    EXPECT_FALSE(On(Key::armor));
 }
 
 TEST_F(HintDots, ANewSpiritLightsItsTabAtOnceAndTheVillageWhenThePageIsShownElsewhere) {

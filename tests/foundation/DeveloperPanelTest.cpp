@@ -2,6 +2,8 @@
 #include "foundation/TimeSync.h"
 #include "foundation/screens/dev/CheatsManager.h"
 #include "support/GameTest.h"
+#include "village/equipment/EquipManager.h"
+#include "village/spirits/SpiritsController.h"
 
 namespace Vellmor::Testing {
 namespace {
@@ -100,6 +102,44 @@ TEST_F(PlayersGame, HasNoDeveloperPanelWhateverThePresses) {
     for (int i = 0; i < 8; ++i) driver->TapAt({600, 60});
     Wait(1);
     EXPECT_TRUE(Scene::Root().GetAllInChildren<CheatsPanelUiController>().empty());
+}
+
+TEST_F(DeveloperPanel, TheVillageButtonsOpenSkillsAndItemsAndAddTwelveSpirits) {
+    Presses(5);
+    Tap("CheatsPanelUiController.autoCloseTgl");
+    Wait(0.5);
+    const Hero& hero = *Hero::Instance();
+    const auto items = [] { return EquipManager::WeaponModels(); };
+    const auto all = [&](auto test) { return std::ranges::all_of(items(), test); };
+    ASSERT_FALSE(hero.IsSkillUnlocked("ball1"));
+    ASSERT_FALSE(all([](const EquipItemModel* item) { return !item->IsLock(); }));
+    const struct {
+        const char* button;
+        std::function<bool()> done;
+    } kCases[] = {
+        {"unlockSkill", [&] { return hero.IsSkillUnlocked("ball1"); }},
+        {"unlockItem", [&] { return all([](const EquipItemModel* item) { return !item->IsLock(); }); }},
+        {"lvUpItem", [&] { return all([](const EquipItemModel* item) { return item->lv >= 1; }); }},
+        {"maxItem", [&] { return all([](const EquipItemModel* item) { return item->lv == item->MaxLv(); }); }},
+    };
+    for (const auto& c : kCases) {
+        Tap(std::string("CheatsPanelUiController.") + c.button);
+        Wait(0.5);
+        EXPECT_TRUE(c.done()) << c.button;
+    }
+    Tap("CheatsPanelUiController.unlockSkill"); // a second press locks them again
+    Wait(0.5);
+    EXPECT_FALSE(hero.IsSkillUnlocked("ball1"));
+    hero.UnlockSkill("ball1", true); // the scrolls decide, not the hero
+    EXPECT_FALSE(hero.IsSkillUnlocked("ball1"));
+
+    Tap("CheatsPanelUiController.autoCloseTgl");
+    Wait(0.5);
+    const int spirits = SpiritsController::hasAmount();
+    Tap("CheatsPanelUiController.addSpirit12");
+    EXPECT_EQ(SpiritsController::hasAmount() - spirits, 12);
+    Wait(0.1);
+    EXPECT_EQ(Panels(), 1u) << "it leaves the panel open";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "growth/skill/SkillIcon.h"
 #include "growth/skill/SkillManager.h"
 #include "growth/status/StatusManager.h"
+#include "rewards/bonus/SubBonusUi.h"
 #include "rewards/records/StatsManager.h"
 #include "services/ServiceManager.h"
 #include "support/GameTest.h"
@@ -174,12 +175,17 @@ TEST_F(Growth, APlainAndASuperRebirth) {
     EXPECT_TRUE(IsShown("/UI/Contents/3 Battle"));
     EXPECT_TRUE(UserData::data().KeyExists("Hero/strRateTmp"));
     EXPECT_EQ(Core::SystemUserData::BgmVolume(), music);
+    // The first life's end offers the first-purchase pack, once.
+    EXPECT_TRUE(IsShown("FirstPay"));
+    EXPECT_EQ(Controllers::SubBonus::SubBonusUi::CurrentEntrance(), "MainMenu");
+    Tap("SubBonusUi.closeBtn");
 
     hero().AddExp(100'000);
     Reborn(true);
     EXPECT_EQ(hero().Level, 1);
     EXPECT_EQ(hero().Skp, 3);
     EXPECT_EQ(Stat("Stats_28"), 2);
+    EXPECT_FALSE(IsShown("/UI/Bonus/Window"));
 }
 
 TEST_F(Growth, AnAwakeningIsChosenFromItsOfferAndEndsWithTheLife) {

@@ -11,7 +11,11 @@
 #include "stages/exception/ExStageEndPopup.h"
 #include "stages/exception/ExStageInfo.h"
 #include "stages/map/Map.h"
+#include "platform/Format.h"
 #include "support/GameTest.h"
+#include "village/shop/older/SpiritManager.h"
+#include "village/spirits/SpiritModel.h"
+#include "village/spirits/SpiritsController.h"
 #include "support/ScriptedRandom.h"
 
 namespace Vellmor::Testing {
@@ -65,6 +69,13 @@ protected:
         }
     }
 
+    // A win with spirits shows them first; the rift goes on when that window closes.
+    void TakeSpirits() {
+        ASSERT_TRUE(IsShown("ExceptionStageWinSpiritUiView"));
+        Tap("ExceptionStageWinSpiritUiView.closeBtn");
+        Wait(0.1);
+    }
+
     static int Stat(const char* key) { return Core::StatsManager::CurrentStats().Get(key); }
     static ExStage::Progress& Record() { return *ExStage::GetProgress("Forest"); }
 };
@@ -101,11 +112,63 @@ TEST_F(RiftJourney, AWinPaysTheLevelAndGoesBackToTheNormalStage) {
     Tap("ExStageEndPopupWithBonus.returnBtn");
     EXPECT_EQ(Hero::Instance()->Crystal - crystals, 15);
     EXPECT_EQ(Hero::Instance()->Soul - souls, 7);
+    EXPECT_EQ(Record().clearedLevel, 0); // not before the spirits are taken
+    TakeSpirits();
+    ASSERT_EQ(SpiritsController::hasAmount(), 1);
+    EXPECT_THAT(SpiritsController::models()[0]->GetPlace(), testing::HasSubstr("X-1"));
     EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_1");
     EXPECT_EQ(Record().clearedLevel, 1);
     EXPECT_TRUE(ExStage::HasException("Forest"));
     Tap("/UI/Bottom Bar/Tabs/Map");
     EXPECT_EQ(TextOf(std::string(kMap) + "/Stages/Viewport/Content/Forest_Ex/Status"), "2/3");
+}
+
+TEST_F(RiftJourney, AFullCollectionTakesNoSpiritsAndTheWindowsSaySo) {
+    struct Case {
+        int free; // places left in the collection
+        const char* shown;
+        int taken;
+    };
+    constexpr Case kCases[] = {{1, "1", 1}, {0, "0", 0}}; // the spirit of the first fills the last place
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.free);
+        while (SpiritsController::hasAmount() < SpiritsController::maxAmount() - c.free)
+            SpiritsController::AddCheatSpirit(0, 0);
+        const int before = SpiritsController::hasAmount();
+        OpenRiftWindow();
+        EXPECT_EQ(IsShown("ExStageInfo.spiritMaxHint"), c.free == 0);
+        Tap("ExStageInfo.enterButton");
+        ScriptedRandom::Use();
+        KillAll();
+        EXPECT_EQ(TextOf("ExStageEndPopupWithBonus.spirit"), c.shown);
+        Tap("ExStageEndPopupWithBonus.returnBtn");
+        if (c.taken > 0) TakeSpirits();
+        EXPECT_FALSE(IsShown("ExceptionStageWinSpiritUiView"));
+        EXPECT_EQ(SpiritsController::hasAmount() - before, c.taken);
+        EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_1");
+    }
+}
+
+TEST_F(RiftJourney, TheSpiritPickListShowsTheSpiritsMadeInTheOlderInventoryAndGoesOnWhenClosed) {
+    EnterRift();
+    ExStage::BonusSpiritNum = 2;
+    ExStage::BonusSpiritDrop = "Forest-1";
+    const size_t before = Modules::Village::SpiritManager::SpiritInventory->size();
+    Modal::Open("Prefabs/UI/Exception Stage/Spirit Pick", false, true);
+    Wait(0.1);
+    EXPECT_EQ(Modules::Village::SpiritManager::SpiritInventory->size(), before + 2);
+    const std::string list = "ExStageSpiritPopup.spiritListTrans";
+    ASSERT_EQ(At(list).ChildCount(), 2);
+    const auto& second = At(list).Child(1).Need<Modules::Village::SpiritData>();
+    EXPECT_THAT(TextOf("ExStageSpiritPopup.spiritName"), testing::HasSubstr("Lv."));
+    EXPECT_THAT(TextOf("ExStageSpiritPopup.spiritListTrans/../../../Info/Effects/Ef1/EfBG/Value"), testing::StartsWith("+"));
+    driver->Tap(At(list).Child(1));
+    Wait(0.1);
+    EXPECT_THAT(TextOf("ExStageSpiritPopup.spiritName"), testing::StartsWith(second.Name() + " "));
+    EXPECT_EQ(TextOf("ExStageSpiritPopup.expValue"), Format("0/{0}", second.currentLevelMaxExp()));
+    Tap("ExStageSpiritPopup.closeButton");
+    EXPECT_EQ(Record().clearedLevel, 1);
+    EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_1");
 }
 
 TEST_F(RiftJourney, ALossPaysLittleAndADeathAfterTheWinChangesNothing) {
@@ -151,6 +214,8 @@ TEST_F(RiftJourney, AVideoDoublesTheWinAndTheLastLevelClosesTheRift) {
     Tap("ExStageEndPopupWithBonus.returnBtn");
     EXPECT_EQ(Hero::Instance()->Crystal - crystals, 84);
     EXPECT_EQ(*ExStage::BonusSpiritNum, 4); // trunc(2 x 1.25), twice
+    TakeSpirits();
+    EXPECT_EQ(SpiritsController::hasAmount(), 4);
 
     ASSERT_TRUE(IsShown("ExStageEndPopupWithoutBonus"));
     EXPECT_FALSE(ExStage::HasException("Forest"));
@@ -171,6 +236,7 @@ TEST_F(RiftJourney, ALevelWonAfterTheRiftsTimeRanOutStillCountsAndClosesIt) {
     EXPECT_EQ(record.clearedLevel, 0); // the tick started the ladder again
     KillAll();
     Tap("ExStageEndPopupWithBonus.returnBtn");
+    TakeSpirits();
     EXPECT_EQ(record.clearedLevel, 1);
     ASSERT_TRUE(IsShown("ExStageEndPopupWithoutBonus"));
     Tap("ExStageEndPopupWithoutBonus.returnBtn");
@@ -192,6 +258,20 @@ TEST_F(RiftJourney, TheMapChangesStageAndAsksFirstInsideARift) {
     Tap("/UI/Modal/Exception Stage Cancel(Clone)/panel/ButtonArea/Next/Button");
     EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_2");
     EXPECT_FALSE(IsShown("/UI/Modal/Exception Stage Cancel(Clone)"));
+}
+
+TEST_F(RiftJourney, ARebirthInsideARiftGoesBackToTheStageBeforeIt) {
+    const std::string before = BaseStage::CurrentStageId();
+    OpenRiftWindow(); // with the game's own draws: the rebirth rolls its rates until they differ
+    Tap("ExStageInfo.enterButton");
+    ASSERT_TRUE(ExStage::IsInExStage());
+    Hero::Instance()->AddExp(100'000);
+    Tap("/UI/Bottom Bar/Tabs/Status");
+    Tap("StatusManager.rebornWndBtn");
+    Tap("StatusManager.rebornBtn");
+    Wait(3.5);
+    EXPECT_EQ(Hero::Instance()->Level, 1);
+    EXPECT_EQ(BaseStage::CurrentStageId(), before);
 }
 
 TEST_F(RiftJourney, AVideoGivesLeavesUpToTheCapThreeTimesADay) {
@@ -235,6 +315,7 @@ TEST_F(RiftJourney, NoTextOfTheMapOrTheRiftWindowsOverflowsInAnyLanguage) {
         KillAll();
         EXPECT_THAT(Overflowing(), testing::IsEmpty());
         Tap("ExStageEndPopupWithBonus.returnBtn");
+        TakeSpirits();
         Record().clearedLevel = 0;
         Modal::Open("Prefabs/UI/Exception Stage/Exception Stage Win Complete", false, true)
             .Need<UI::ExStageEndPopupWithoutBonus>()

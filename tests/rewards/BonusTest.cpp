@@ -13,6 +13,7 @@
 #include "services/ServiceManager.h"
 #include "services/ads/AdsManager.h"
 #include "support/GameTest.h"
+#include "village/spirits/SpiritsController.h"
 
 namespace Vellmor::Testing {
 namespace {
@@ -188,6 +189,11 @@ TEST_F(BonusTest, TheSalePacksComeOneAfterTheOtherOnceTheSpiritsAreKnown) {
     PayOnTheSheet("SalePack.payBtn");
     EXPECT_EQ(TheHero().Crystal, crystals + 40);
     TakePopUp("crystalValue", "40", kManyAreas);
+    // Its spirit is shown next, and joins the collection when that window closes.
+    ASSERT_TRUE(IsShown("SpiritBonusPopUp"));
+    EXPECT_EQ(SpiritsController::hasAmount(), 0);
+    Tap("SpiritBonusPopUp.closeBtn");
+    EXPECT_EQ(SpiritsController::hasAmount(), 1);
     EXPECT_EQ(TextOf("SalePack.payBtn"), "¥5");
 
     for (const char* key : {"SalePack/Journey_2", "SalePack/Journey_3", "SalePack/Journey_4"}) SubBonus::PayPack(key);
@@ -198,6 +204,21 @@ TEST_F(BonusTest, TheSalePacksComeOneAfterTheOtherOnceTheSpiritsAreKnown) {
     Tap("BonusPopUp.oKBtn");
     EXPECT_FALSE(IsShown("SubBonusUi.salePackTgl"));
     EXPECT_TRUE(At("SubBonusUi.vipTgl").Need<Toggle>().IsOn());
+}
+
+TEST_F(BonusTest, ASalePacksSpiritsReachTheDiskWithItsRecordEvenKilledBeforeTheyAreShown) {
+    UserData::data().Save("Story/Spirit", true);
+    SubBonus::PayPack("SalePack/Journey_1");
+    Tap(std::string(kShortcuts) + "Login Bonus");
+    CloseAndOpen("salePack");
+    EXPECT_EQ(TextOf("SalePack.payBtn"), "¥5");
+    PayOnTheSheet("SalePack.payBtn");
+    ASSERT_TRUE(IsShown("BonusPopUp"));
+    Kill();
+    Launch();
+    Continue();
+    EXPECT_TRUE(SubBonus::IsPaid("SalePack/Journey_2"));
+    EXPECT_EQ(SpiritsController::hasAmount(), 2);
 }
 
 TEST_F(BonusTest, NoTextOfTheFiveTabsOverflowsInAnyLanguage) {

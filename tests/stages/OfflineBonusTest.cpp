@@ -4,6 +4,7 @@
 #include "foundation/TimeSync.h"
 #include "foundation/save/SystemUserData.h"
 #include "platform/Format.h"
+#include "rewards/bonus/SubBonus.h"
 #include "stages/offline/OfflineBonusPopup.h"
 #include "support/GameTest.h"
 #include "support/ScriptedRandom.h"
@@ -126,6 +127,15 @@ TEST_F(OfflineBonus, UnderTwoMinutesOrWhileTheWindowIsOpenNothingIsGranted) {
     EXPECT_EQ(Hero::Instance()->Gold, gold);
     EXPECT_EQ(Scene::Root().GetAllInChildren<UI::OfflineBonusPopup>().size(), 1u);
     EXPECT_EQ(granted, 122);
+}
+
+TEST_F(OfflineBonus, AHeldCardRaisesTheBaseAmountsByItsPercentages) {
+    ASSERT_TRUE(SubBonus::PayPack("Vip/Moon")); // 20% more experience and gold
+    AwayInBackground(3600);
+    ASSERT_TRUE(IsShown("OfflineBonusPopup"));
+    EXPECT_EQ(OfflineBonusManager::ExpDelta(), 396);  // trunc(1.2 x 330)
+    EXPECT_EQ(OfflineBonusManager::GoldDelta(), 146); // trunc(1.2 x 122)
+    EXPECT_EQ(Hero::Instance()->Gold - gold, 146);
 }
 
 TEST_F(OfflineBonus, AtLaunchTheAbsenceIsPaidOnceAndABackwardClockPaysNothing) {

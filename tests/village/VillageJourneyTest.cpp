@@ -5,6 +5,8 @@
 #include "foundation/boot/GameManager.h"
 #include "village/scrolls/ScrollManager.h"
 #include "village/shop/ShopManager.h"
+#include "growth/skill/SkillIcon.h"
+#include "rewards/bonus/SubBonusUi.h"
 
 namespace Vellmor::Testing {
 namespace {
@@ -53,6 +55,10 @@ TEST_F(VillageJourneyTest, AGoldShortUpgradeOffersTheMoneyTree) {
     Tap("UpgradeWindow.upgradeButton");
     EXPECT_TRUE(IsShown("CommonConfirmWindow"));
     EXPECT_FALSE(Item("wp-zhihu").isUpgrading);
+    Tap("CommonConfirmWindow.applyButton");
+    EXPECT_TRUE(IsShown("/UI/Bonus/Window"));
+    EXPECT_TRUE(IsShown("MoneyTree"));
+    EXPECT_EQ(Controllers::SubBonus::SubBonusUi::CurrentEntrance(), "Popup");
 }
 
 TEST_F(VillageJourneyTest, AReadScrollUnlocksItsSkill) {
@@ -71,6 +77,17 @@ TEST_F(VillageJourneyTest, AReadScrollUnlocksItsSkill) {
     Wait(31);
     EXPECT_TRUE(hero().IsSkillUnlocked("ball1"));
     EXPECT_EQ(TextOf(On("Showcases/Upper/ScrollDetails/Read")), "Read");
+    // The skill page showed it as one still to be found, and now as one to learn.
+    Tap("/UI/Bottom Bar/Tabs/Skill");
+    Wait(0.2);
+    EXPECT_EQ(At("SkillManager.battleSkillContent/ball1").Need<UI::SkillIcon>().Stat(), UI::SkillIcon::Status::Learnable);
+}
+
+TEST_F(VillageJourneyTest, ASkillWhoseScrollIsUnreadShowsOnTheSkillPageAsOneToFind) {
+    Tap("/UI/Bottom Bar/Tabs/Skill");
+    Wait(0.2);
+    EXPECT_EQ(At("SkillManager.battleSkillContent/ball1").Need<UI::SkillIcon>().Stat(), UI::SkillIcon::Status::Visible);
+    EXPECT_EQ(At("SkillManager.battleSkillContent/mee1").Need<UI::SkillIcon>().Stat(), UI::SkillIcon::Status::Activated);
 }
 
 TEST_F(VillageJourneyTest, SpiritsAreLinkedMovedFusedAndReleasedAndBothSidesAgreeAfterARestart) {

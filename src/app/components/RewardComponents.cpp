@@ -7,6 +7,7 @@
 #include "rewards/bonus/SubBonus.h"
 #include "rewards/bonus/SubBonusUi.h"
 #include "rewards/bonus/Vip.h"
+#include "rewards/hints/RedPointManager.h"
 #include "rewards/mail/MailBtnUiController.h"
 #include "rewards/mail/MailDetailsPanelUiController.h"
 #include "rewards/mail/MailPageUiController.h"
@@ -25,6 +26,7 @@ void AddRewardComponents(ComponentRegistry& registry) {
     registry.Add<Vip, FirstPay, SalePack, MoneyTree, Managers::LoginBonusManager>();
     registry.Add<UI::LoginBonus, UI::LoginBonusIcon, UI::LoginBonusBtn>();
     registry.Add<TutorialsManager, TutorialsLogView, LockBtnUiView>();
+    registry.Add<RedPointManager>();
 }
 
 } // namespace Vellmor

@@ -5,6 +5,7 @@
 #include "stages/exception/ExStage.h"
 #include "stages/exception/ExStageEndPopup.h"
 #include "stages/exception/ExStageInfo.h"
+#include "stages/exception/ExStageSpiritPopup.h"
 #include "stages/map/Map.h"
 #include "stages/offline/OfflineBonusPopup.h"
 #include "stages/older/LevelCreator.h"
@@ -15,6 +16,7 @@ void AddStageComponents(ComponentRegistry& registry) {
     registry.Add<Core::StageManager, Modules::Map::LoopStage, Controllers::BattlePageUiController, LevelCreator>();
     registry.Add<Modules::Map::ExStage, UI::ExStageInfo, UI::LeafPopup, UI::ExStageEndPopupWithBonus,
                  UI::ExStageEndPopupWithoutBonus, UI::Popup, UI::Map, UI::OfflineBonusPopup>();
+    registry.Add<UI::ExStageSpiritPopup>();
 }
 
 } // namespace Vellmor

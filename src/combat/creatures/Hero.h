@@ -119,6 +119,9 @@ public:
     bool IsSkillMastered(std::string_view id) const { return _masteredSkills.Contains(id); }
     bool IsSkillConflicted(std::string_view id) const { return _conflictedSkills.Contains(id); }
     bool IsSkillUnlocked(std::string_view id) const;
+    // Changes a freshly built unlocked set and keeps nothing: which skills are open is the scrolls' to decide, so
+    // this asks of them only what they say already.
+    void UnlockSkill(std::string_view id, bool unlock) const;
     void MasterSkill(std::string_view id);
     void ConflictSkill(std::string_view id, bool conflict);
     // `start` plus amount x `base` for each learned node, added up in order.

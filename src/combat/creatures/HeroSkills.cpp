@@ -53,6 +53,15 @@ void Hero::UpgradeTalentLv(std::string_view key) {
 
 bool Hero::IsSkillUnlocked(std::string_view id) const { return UnlockedSkills().Contains(id); }
 
+void Hero::UnlockSkill(std::string_view id, bool unlock) const {
+    OrderedSet<std::string> unlocked = UnlockedSkills();
+    if (unlock) {
+        unlocked.Add(id);
+    } else {
+        unlocked.Remove(id);
+    }
+}
+
 // Every battle skill but those of the scrolls not yet read, built afresh on each read.
 OrderedSet<std::string> Hero::UnlockedSkills() const {
     const bool all = *ScrollManager::CheatUnlockAll;

@@ -82,7 +82,12 @@ void GameManager::GameCheat() {
                                  {"F4", 1000, 8000, 3, 2},    {"F5", 70, 30000, 4, 4}, {"F6", 100, 50000, 5, 4},
                                  {"F7", 100, 100000, 6, 7}};
     if (Input::WentDown("Delete")) Host::Get().PlayerPreferences().DeleteAll();
-    if (Input::WentDown("F12")) Hero::Instance()->Skp = 999;
+    if (Input::WentDown("F12")) {
+        Hero::Instance()->Skp = 999;
+        for (const auto& row : ItemsDataArray()) {
+            if (row.itemType == Spreadsheets::ItemType::Scroll) Hero::Instance()->UnlockSkill(row.scroll, true);
+        }
+    }
     for (const Cheat& cheat : kCheats) {
         if (!Input::WentDown(cheat.key)) continue;
         Hero::Instance()->AddSoul(cheat.souls);

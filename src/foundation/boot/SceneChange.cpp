@@ -1,5 +1,7 @@
 #include "foundation/boot/SceneChange.h"
 
+#include <algorithm>
+
 #include "engine/scene/Scene.h"
 #include "foundation/boot/GameManager.h"
 #include "foundation/screens/UiManager.h"
@@ -8,6 +10,7 @@
 #include "rewards/tutorials/TutorialsManager.h"
 #include "rewards/book/AchievementUI.h"
 #include "village/equipment/EquipManager.h"
+#include "village/equipment/VillageEquipUiView.h"
 #include "village/scrolls/ScrollManager.h"
 #include "village/scrolls/VillageScrollUiView.h"
 #include "village/shop/ShopManager.h"
@@ -45,19 +48,25 @@ Routine BuildBook() {
 
 // The village's lists are made once here, so that the hint dots and the tutorials find them.
 Routine BuildVillage() {
+    using Spreadsheets::ItemType;
     UiManager::OpenPanel(Panel::Village);
     const Node& village = UiManager::PageOf(Panel::Village);
     const Ref<Modules::Village::ShopManager> shop = village.Need<Modules::Village::ShopManager>();
-    const auto equipment = std::ssize(EquipManager::GetAll());
-    co_await Until([&] {
-        const Node& lists = *shop->itemViewport;
-        return lists.Child(0).ChildCount() + lists.Child(1).ChildCount() + lists.Child(2).ChildCount() == equipment;
-    });
+    const Ref<VillageEquipUiView> equipment = village.GetInChildren<VillageEquipUiView>(true);
+    // Each list in turn, one entry for each row of its kind.
+    for (const ItemType type : {ItemType::Weapon, ItemType::Accessory, ItemType::Armor}) {
+        const auto rows = std::ranges::count(GameManager::ItemsDataArray(), type, &Spreadsheets::ItemData::itemType);
+        co_await Until([&] { return equipment->Content(type).ChildCount() == rows; });
+    }
     co_await NextFrame(); // the page resets itself to the weapon tab one frame after it is shown
     shop->toggleScroll->SetOn(true);
     const Ref<VillageScrollUiView> scrolls = village.GetInChildren<VillageScrollUiView>(true);
-    const auto scrollRows = std::ssize(ScrollManager::Models());
-    co_await Until([&] { return scrolls->ContentScroll().ChildCount() == scrollRows; });
+    const auto scrollRows =
+        std::ranges::count(GameManager::ItemsDataArray(), ItemType::Scroll, &Spreadsheets::ItemData::itemType);
+    while (scrolls->ContentScroll().ChildCount() != scrollRows) {
+        if (!shop->toggleScroll->IsOn()) shop->toggleScroll->SetOn(true);
+        co_await NextFrame();
+    }
     shop->toggleWeapon->SetOn(true);
 }
 

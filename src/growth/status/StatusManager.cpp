@@ -15,10 +15,14 @@
 #include "platform/Format.h"
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
+#include "rewards/bonus/SubBonus.h"
+#include "rewards/bonus/SubBonusUi.h"
+#include "rewards/records/StatsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "stages/BattlePageUiController.h"
 #include "stages/LoopStage.h"
 #include "stages/StageManager.h"
+#include "stages/exception/ExStage.h"
 
 namespace Vellmor::Modules::Status {
 
@@ -285,8 +289,19 @@ void StatusManager::Reborn() {
     BottomBar::StatusBtn().SetOn(false);
     BottomBar::BattleBtn().SetOn(true);
     Core::StageManager::BattlePage().GetNode().Show();
-    if (const Ref<Node> stage = *Core::StageManager::CurStage) Map::LoopStage::Enter(stage->Name());
+    if (Map::ExStage::IsInExStage()) {
+        Map::ExStage::ReturnToNormalStage();
+    } else if (const Ref<Node> stage = *Core::StageManager::CurStage) {
+        Map::LoopStage::Enter(stage->Name());
+    }
     GetNode().Hide();
+    // The first-purchase pack is offered after the first rebirth only.
+    if (Core::StatsManager::CurrentStats().Get("Stats_28", 0) == 1 && !SubBonus::IsPaidFirstPay()) {
+        using Controllers::SubBonus::SubBonusUi;
+        if (Ref<SubBonusUi> window = Controllers::SubBonus::SubBonusUiController::Instance()) {
+            window->OpenFirstPay(SubBonusUi::Entrance::MainMenu);
+        }
+    }
     // The awakened abilities belong to the life that ended.
     Controllers::Awaken::AwakenPanelController::Clear();
 }

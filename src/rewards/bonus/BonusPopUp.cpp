@@ -5,6 +5,7 @@
 #include "platform/Format.h"
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
+#include "rewards/bonus/SubBonusUi.h"
 
 namespace Vellmor {
 namespace {
@@ -13,6 +14,16 @@ constexpr Vec2 kOneAreaSize{700, 500};
 constexpr Vec2 kManyAreasSize{700, 770};
 
 } // namespace
+
+void BonusPopUp::SetCloseBtnOpenSpiritWnd(int num, const std::string& rare) {
+    oKBtn->onClick.Clear();
+    oKBtn->onClick.Add(this, [this, num, rare] {
+        GetNode().Hide();
+        if (const auto window = Controllers::SubBonus::SubBonusUiController::Instance()) {
+            window->OpenSpiritPopUpWnd(num, rare);
+        }
+    });
+}
 
 void BonusPopUp::Init(int skpAmount, int soulAmount, int goldAmount, int crystalAmount, int leafAmount, bool isDouble) {
     oKBtn->onClick.Clear();

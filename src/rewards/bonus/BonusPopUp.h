@@ -9,6 +9,8 @@ class BonusPopUp : public Component {
 public:
     // `isDouble` doubles every amount but the skill points, for a claim doubled by a video.
     void Init(int skp, int soul, int gold, int crystal, int leaf, bool isDouble);
+    // OK then hides the pop-up and opens the spirit window of the bonus window with `num` spirits. `Init` undoes it.
+    void SetCloseBtnOpenSpiritWnd(int num, const std::string& rare);
 
     void Wire(Fields& fields) override;
 

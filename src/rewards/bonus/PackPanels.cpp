@@ -151,6 +151,9 @@ void SalePack::PaySucceed(const PayPackData& data) {
         hero.AddSoul(data.soul, "礼包");
         hero.AddLeaf(data.leave, "礼包");
         hero.AddCrystal(data.crystal, "礼包");
+        if (const auto window = SubBonusUiController::Instance(); window && data.spirit > 0) {
+            window->SetSpiritAfterBonusWnd(data.spirit, "");
+        }
     });
     const auto window = SubBonusUiController::Instance();
     if (!granted || !window) return;

@@ -8,6 +8,7 @@
 #include "rewards/bonus/BonusPopUp.h"
 #include "rewards/bonus/SubBonus.h"
 #include "rewards/tutorials/TutorialsManager.h"
+#include "village/spirits/SpiritsController.h"
 
 namespace Vellmor::Controllers::SubBonus {
 namespace {
@@ -78,6 +79,18 @@ void SubBonusUi::OpenBonusPopUpWnd(int skp, int soul, int gold, int crystal, int
     GetNode().Show();
     bonusPopUpWnd->Show();
     bonusPopUpWnd->Need<BonusPopUp>().Init(skp, soul, gold, crystal, leaf, isDouble);
+}
+
+void SubBonusUi::SetSpiritAfterBonusWnd(int num, const std::string& rare) {
+    madeSpirits = SpiritsController::MakeRandom(num);
+    bonusPopUpWnd->Need<BonusPopUp>().SetCloseBtnOpenSpiritWnd(num, rare);
+}
+
+void SubBonusUi::OpenSpiritPopUpWnd(int num, const std::string&) {
+    SpiritsController* spirits = SpiritsController::Instance();
+    if (!spirits) return;
+    if (madeSpirits.empty()) return spirits->OpenRandomGetPop(num);
+    spirits->OpenRandomGetPop(std::exchange(madeSpirits, {}));
 }
 
 void SubBonusUi::Wire(Fields& fields) {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 
 namespace Vellmor {
 class BonusPopUp;
+class SpiritModel;
 class SubBonus;
 } // namespace Vellmor
 
@@ -48,6 +51,11 @@ public:
     void UpdateUi();
 
     void OpenBonusPopUpWnd(int skp, int soul, int gold, int crystal, int leaf, bool isDouble);
+    // After `OpenBonusPopUpWnd`: makes `num` spirits now, inside the grant, so that the purchase's save holds them, and
+    // lets the pop-up's OK show them. They join the collection when that spirit window closes.
+    void SetSpiritAfterBonusWnd(int num, const std::string& rare);
+    // Shows the spirits that the last grant made, or else `num` new ones. `rare` is not used.
+    void OpenSpiritPopUpWnd(int num, const std::string& rare);
 
     void Wire(Fields& fields) override;
 
@@ -77,6 +85,7 @@ private:
     Ref<Button> bgBtn;
     Ref<Node> firstPayBtn; // the battle page's shortcut, which goes with the first-purchase tab
     Ref<Node> bonusPopUpWnd;
+    std::vector<std::shared_ptr<SpiritModel>> madeSpirits; // by a grant, waiting for its pop-up's OK
 
     inline static RunStatic<std::string> currentEntrance;
 };

@@ -71,6 +71,8 @@ public:
     // A visit. The window has taken the level's cost.
     static void Enter(const std::string& areaId);
     static void ReturnToNormalStage();
+    // The places left in the spirit collection: what a won level can still add.
+    static int FreeSpiritPlaces();
     static bool IsInExStage() { return IsExStage(CurrentStageId()); }
     static bool IsExStage(std::string_view stageId) { return stageId.ends_with("_Ex"); }
     static std::string GetStagePrefabName(const std::string& areaId) { return areaId + "_Ex"; }

@@ -10,6 +10,7 @@
 #include "stages/StageManager.h"
 #include "stages/exception/ExStage.h"
 #include "stages/exception/ExStageEndPopup.h"
+#include "village/spirits/SpiritsController.h"
 
 namespace Vellmor::Modules::Map {
 
@@ -107,6 +108,11 @@ void ExStage::ObtainBonus(bool isDouble) {
     hero.AddGoldWithBuff(SaturatingMultiply(*BonusGold, times));
     hero.AddSoulWithBuff(SaturatingMultiply(*BonusSoul, times), kReason);
     if (isDouble) BonusSpiritNum = SaturatingMultiply(*BonusSpiritNum, 2);
+    BonusSpiritNum = std::min(*BonusSpiritNum, FreeSpiritPlaces());
+}
+
+int ExStage::FreeSpiritPlaces() {
+    return std::max(0, SpiritsController::maxAmount() - SpiritsController::hasAmount());
 }
 
 void ExStage::StageLevelUp() {

@@ -10,6 +10,7 @@
 #include "stages/LoopStage.h"
 #include "stages/exception/ExStage.h"
 #include "stages/exception/ExStageInfo.h"
+#include "village/spirits/SpiritsController.h"
 
 namespace Vellmor::UI {
 
@@ -49,7 +50,7 @@ void ExStageEndPopupWithBonus::OnShow() {
     SetIf(crystal, hero.GetCrystalWithBuff(*ExStage::BonusCrystal));
     SetIf(soul, hero.GetSoulWithBuff(*ExStage::BonusSoul));
     SetIf(gold, hero.GetGoldWithBuff(*ExStage::BonusGold));
-    SetIf(spirit, std::max(0, *ExStage::BonusSpiritNum));
+    SetIf(spirit, std::max(0, std::min(*ExStage::BonusSpiritNum, ExStage::FreeSpiritPlaces())));
 }
 
 void ExStageEndPopupWithBonus::InitUi(bool isWin, bool isDouble) {
@@ -65,7 +66,10 @@ void ExStageEndPopupWithBonus::ObtainBonus(bool isWin, bool isDouble) {
     GetNode().Hide();
     ExStage::ObtainBonus(isDouble);
     if (!isWin) return ExStage::ReturnToNormalStage();
-    ExStage::PopupWinNextOrComplete();
+    if (*ExStage::BonusSpiritNum <= 0) return ExStage::PopupWinNextOrComplete();
+    // The spirit window adds the spirits won, and the rift goes on when it closes.
+    SpiritsController::Instance()->OpenGetPop(*ExStage::BonusSpiritNum, *ExStage::BonusSpiritDrop,
+                                              *ExStage::BonusSpiritPlace, [] { ExStage::PopupWinNextOrComplete(); });
 }
 
 void ExStageEndPopupWithBonus::GetDoubleBonus() {

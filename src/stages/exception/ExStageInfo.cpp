@@ -8,6 +8,7 @@
 #include "foundation/screens/Modal.h"
 #include "platform/Format.h"
 #include "platform/Strings.h"
+#include "village/spirits/SpiritsController.h"
 
 namespace Vellmor::UI {
 
@@ -110,6 +111,7 @@ void ExStageInfo::OnShow() {
         soul->SetText(ToText(level->soul));
         spirit->SetText(ToText(level->spiritNum));
     }
+    spiritMaxHint->SetShown(SpiritsController::isFull());
     const std::pair<Ref<Text>*, const char*> labels[] = {{&titleText, "ExStageInfo_Title"},
                                                          {&basedescText, "ExStageInfo_Base_Desc"},
                                                          {&closetimeText, "ExStageInfo_Closetime"},

@@ -11,6 +11,7 @@
 #include "foundation/save/MapUserData.h"
 #include "foundation/save/SystemUserData.h"
 #include "foundation/screens/Modal.h"
+#include "rewards/bonus/SubBonus.h"
 #include "platform/Format.h"
 #include "platform/Strings.h"
 
@@ -99,6 +100,9 @@ bool OfflineBonusManager::Calculate() {
     case 14: s._extraExp = Share(exp, 0.3f, 1); break;
     default: break;
     }
+    // The packs the player owns raise the base amounts only, not the story's extra.
+    s._expDelta = Trunc((static_cast<float>(SubBonus::OfflineExp()) / 100 + 1) * static_cast<float>(s._expDelta));
+    s._goldDelta = Trunc((static_cast<float>(SubBonus::OfflineGold()) / 100 + 1) * static_cast<float>(s._goldDelta));
     ClearAdBonus();
     return true;
 }

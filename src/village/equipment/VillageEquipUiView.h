@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "foundation/tables/Enums.h"
 #include "village/shop/VillageText.h"
 
 namespace Vellmor::Views::VillageUi {
@@ -35,6 +36,11 @@ public:
     void EquipToHero();
 
     EquipItemModel* Selected() const { return _selModel; }
+    // The list of one kind of equipment; weapons for any other type.
+    Node& Content(Spreadsheets::ItemType type) const {
+        if (type == Spreadsheets::ItemType::Armor) return *contentArmor;
+        return type == Spreadsheets::ItemType::Accessory ? *contentAccessory : *contentWeapon;
+    }
     const VillageText::RankSets& RankSets() const { return rankSets; }
 
 private:

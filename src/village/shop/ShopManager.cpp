@@ -103,6 +103,12 @@ void ShopManager::Open(int itemType) {
     }
 }
 
+void ShopManager::UnlockAllSkill() {
+    for (const auto& row : GameManager::ItemsDataArray()) {
+        if (row.itemType == ItemType::Scroll) Core::Creatures::Hero::Instance()->UnlockSkill(row.scroll, true);
+    }
+}
+
 void ShopManager::OpenSpiritView() {
     for (int i = 0; i < itemViewport->ChildCount(); ++i) itemViewport->Child(i).SetShown(i == 4);
     itemScrollView->SetContent(itemViewport->Child(4));

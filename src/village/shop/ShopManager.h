@@ -24,6 +24,8 @@ public:
     // An equipment tab or the scroll tab.
     void Open(int itemType);
     void OpenSpiritView();
+    // Asks the hero to open the skill of every scroll, in table order.
+    static void UnlockAllSkill();
 
     // Cells of the older shop for these rows, under its hidden list; the first is selected.
     void LoadItems(const std::vector<const Spreadsheets::ItemData*>& rows);

@@ -12,6 +12,7 @@
 #include "foundation/screens/CommonConfirmWindow.h"
 #include "platform/Format.h"
 #include "platform/Strings.h"
+#include "rewards/bonus/SubBonusUi.h"
 
 namespace Vellmor::VillageText {
 
@@ -49,8 +50,11 @@ std::string ForLanguage(const std::string& sc, const std::string& tc, const std:
 void OpenMoneyTreeOffer(std::function<void()> afterApply) {
     auto& dialog = CommonConfirmWindow::Open(Localize::Txt("Village_GoToMoneyTree_Title"),
                                              Localize::Txt("Village_GoToMoneyTree_Desc"), [afterApply] {
-                                                 // The money tree's page belongs to the bonus window, which opens it
-                                                 // on its money-tree tab with the entrance "Popup".
+                                                 using Controllers::SubBonus::SubBonusUi;
+                                                 using Controllers::SubBonus::SubBonusUiController;
+                                                 if (Ref<SubBonusUi> window = SubBonusUiController::Instance()) {
+                                                     window->OpenMoneyTree(SubBonusUi::Entrance::Popup);
+                                                 }
                                                  if (afterApply) afterApply();
                                              });
     if (auto* image = dialog.applyButton->GetNode().Get<Image>()) image->color = {1, 0.8f, 0, 1};

@@ -60,15 +60,19 @@ void SpiritsController::OpenGetPop(int count, const std::string& dropKey, const 
     OpenPopup(exStagePopup, std::move(made), std::move(onClosed));
 }
 
-void SpiritsController::OpenRandomGetPop(int count) {
+void SpiritsController::OpenRandomGetPop(int count) { OpenRandomGetPop(MakeRandom(count)); }
+
+SpiritsController::Models SpiritsController::MakeRandom(int count) {
     Models made;
     for (int i = 0; i < count; ++i) {
         auto spirit = std::make_shared<SpiritModel>();
         spirit->CreateTest(Random::Range(0, 3), i);
         made.push_back(std::move(spirit));
     }
-    OpenPopup(bonusPopup, std::move(made), {});
+    return made;
 }
+
+void SpiritsController::OpenRandomGetPop(Models made) { OpenPopup(bonusPopup, std::move(made), {}); }
 
 void SpiritsController::OpenPopup(const Prefab& popup, Models made, std::function<void()> onClosed) {
     Node& window = Instantiate(popup, &Modal::ModalCanvasTrans());

@@ -32,6 +32,10 @@ public:
     void OpenGetPop(int count, const std::string& dropKey, const std::string& place, std::function<void()> onClosed);
     // `count` level-1 spirits of one to three random effects, added whatever the capacity.
     void OpenRandomGetPop(int count);
+    // The same in two steps, for a paid pack: the spirits are made and written to the save at once, so that they reach
+    // the disk with the purchase, and join the collection when the pop-up that shows them closes.
+    static Models MakeRandom(int count);
+    void OpenRandomGetPop(Models made);
     // A developer's spirit, added at once without pop-up or event.
     static void AddCheatSpirit(int rarity, int index);
 

@@ -7,6 +7,9 @@
 #include "rewards/tutorials/TutorialsManager.h"
 #include "stages/BaseStage.h"
 #include "stages/exception/ExStage.h"
+#include "village/equipment/EquipManager.h"
+#include "village/scrolls/ScrollManager.h"
+#include "village/spirits/SpiritsController.h"
 
 namespace Vellmor {
 
@@ -46,6 +49,8 @@ void CheatsPanelUiController::Wire(Fields& fields) {
     fields("addCrystalX1", addCrystalX1)("addCrystalX100", addCrystalX100)("addSoulX1", addSoulX1);
     fields("addSoulX100", addSoulX100)("addLeaf", addLeaf)("skipTutorial", skipTutorial)("toFurture", toFurture)("backNow", backNow);
     fields("passHours", passHours)("cheatNowTime", cheatNowTime)("close", close);
+    fields("unlockSkill", unlockSkill)("unlockItem", unlockItem)("lvUpItem", lvUpItem)("maxItem", maxItem);
+    fields("addSpirit12", addSpirit12);
 }
 
 void CheatsPanelUiController::Bind(Ref<Button>& button, std::function<void()> action) { Add(button, action, true); }
@@ -65,6 +70,11 @@ void CheatsPanelUiController::OnFirstFrame() {
     const auto hero = [] { return Hero::Instance(); };
     Bind(debugViewer, [] { ViewManager::Instance()->GetNode().At("Debug Viewer").Show(); });
     Bind(clearAllStages, [] { Modules::Map::BaseStage::UnlockAllStage(); });
+    // While set, every battle skill counts as unlocked.
+    Bind(unlockSkill, [] { ScrollManager::CheatUnlockAll = !*ScrollManager::CheatUnlockAll; });
+    Bind(unlockItem, [] { EquipManager::UnlockAllItem(); });
+    Bind(lvUpItem, [] { EquipManager::LvUpAllItem(); });
+    Bind(maxItem, [] { EquipManager::MaxAllItem(); });
     Bind(openExStage, [] { ExStage::OpenExStage(); });
     Bind(reduceExStageAppearTime, [] { ExStage::ReduceExStageAppearTime(); });
     Bind(reduceExStageDisappearTime, [] { ExStage::ReduceExStageDisappearTime(); });
@@ -86,6 +96,10 @@ void CheatsPanelUiController::OnFirstFrame() {
     Bind(addLeaf, [hero] { hero()->AddLeaf(30, kReason); });
     Bind(skipTutorial, [] {
         if (const Ref<TutorialsManager> tutorials = TutorialsManager::Instance()) tutorials->Skip();
+    });
+    BindKeepingOpen(addSpirit12, [] {
+        for (int rare = 0; rare < 3; ++rare)
+            for (int index = 0; index < 4; ++index) SpiritsController::AddCheatSpirit(rare, index);
     });
     // The clock's two buttons leave the panel open, whatever the switch says.
     BindKeepingOpen(toFurture, [this] {

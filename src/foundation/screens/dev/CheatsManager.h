@@ -36,6 +36,7 @@ private:
     Ref<Button> debugViewer, clearAllStages, openExStage, reduceExStageAppearTime, reduceExStageDisappearTime, beStrong;
     Ref<Button> timeScaleX1, timeScaleX10, timeScaleX100, addExpX1, addExpX100, addGoldX10, addGoldX1000;
     Ref<Button> addCrystalX1, addCrystalX100, addSoulX1, addSoulX100, addLeaf, skipTutorial, toFurture, backNow, close;
+    Ref<Button> unlockSkill, unlockItem, lvUpItem, maxItem, addSpirit12;
     Ref<InputField> passHours;
     Ref<Text> cheatNowTime;
 };

@@ -160,6 +160,7 @@ Routine ShopItem::Countdown() {
     undevIcon->Hide();
     lockIcon->Hide();
     itemIcon->color = Color{};
+    if (const auto hero = Core::Creatures::Hero::Instance()) hero->UnlockSkill(scroll, true);
     OnScrollUnlocked();
     OnScrollUnlockedSkillRed(scroll);
     if (redPoint) redPoint->Show();

@@ -74,6 +74,8 @@ protected:
         ASSERT_TRUE(IsShown("ExceptionStageWinSpiritUiView"));
         Tap("ExceptionStageWinSpiritUiView.closeBtn");
         Wait(0.1);
+        // The first spirit brought home from a rift has its own page in the story.
+        if (IsShown("/View Root/Story Panel")) ReadStory();
     }
 
     static int Stat(const char* key) { return Core::StatsManager::CurrentStats().Get(key); }
@@ -223,6 +225,8 @@ TEST_F(RiftJourney, AVideoDoublesTheWinAndTheLastLevelClosesTheRift) {
     EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_1");
     EXPECT_EQ(ExStage::Records().front().clearedLevel, 3);
     Wait(1.1);
+    ASSERT_TRUE(IsShown("/View Root/Story Panel")); // back home with spirits for the first time
+    ReadStory();
     Tap("/UI/Bottom Bar/Tabs/Map");
     EXPECT_FALSE(IsShown(std::string(kMap) + "/Stages/Viewport/Content/Forest_Ex"));
 }

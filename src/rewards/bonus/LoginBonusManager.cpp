@@ -1,5 +1,7 @@
 #include "rewards/bonus/LoginBonusManager.h"
 
+#include <algorithm>
+
 #include "combat/creatures/Hero.h"
 #include "engine/Engine.h"
 #include "foundation/TimeSync.h"
@@ -63,6 +65,9 @@ void LoginBonusManager::Init() {
 void LoginBonusManager::Load() {
     UserData::data().LoadInto(LastTimeGotBonusSaveKey, _lastTimeGotBonus);
     UserData::data().LoadInto(LastDayGotBonusSaveKey, _lastDayGotBonus);
+    // A damaged count must still name a day of the calendar: none before the first, none beyond any lifetime of play.
+    constexpr int kMostDays = 100000;
+    _lastDayGotBonus = std::clamp(_lastDayGotBonus, 0, kMostDays);
 }
 
 } // namespace Vellmor::Managers

@@ -119,7 +119,7 @@ TEST_F(EffectFightTest, EachSpecialEffectChangesARealFight) {
         {"am-bramble", "mee2", true, false, false},
         {"am-guardian", "mee2", true, false, false},
         {"as-claw", "mee2", true, false, false},
-        {"as-mirror", "mee2", true, false, true, [](Monster& m) { m._hit = -60; }}, // against shots that may miss
+        {"as-mirror", "mee2", true, false, true, [](Monster& m) { m._hit = -60; }, 120}, // against many shots that may miss
         {"as-compass", "mee2", true, false, false},
         {"as-lotus", "ball1 ball2", false, true, true, [](Monster& m) { m._hit = -60; }}, // a dodge readies a shot
     };

@@ -68,6 +68,7 @@ Routine BuildVillage() {
         co_await NextFrame();
     }
     shop->toggleWeapon->SetOn(true);
+    co_await NextFrame();
 }
 
 Routine ShowBattle() {

@@ -42,10 +42,12 @@ void AchievementManager::OnCreate() {
     Modules::Map::ExStage::OnExStageWin.Add(this, [](const std::string&) { CounterUpdate("Achievement_34", 1); });
 
     using enum DamageCounters::Kind;
-    DamageCounters::Count.Add(this, Count::AmountFor(Physical, {"Achievement_28", "Achievement_29", "Achievement_30"}));
-    DamageCounters::Count.Add(this, Count::AmountFor(Magical, {"Achievement_28", "Achievement_29", "Achievement_31"}));
-    DamageCounters::Count.Add(this, Count::AmountFor(Critical, {"Achievement_32"}));
-    DamageCounters::Count.Add(this, Count::AmountFor(Dot, {"Achievement_33"}));
+    DamageCounters::Count.Add(this, [](DamageCounters::Kind kind, int value) {
+        if (kind == Physical) UpdatePhysicalDamage(value);
+        if (kind == Magical) UpdateMagicalDamage(value);
+        if (kind == Critical) UpdateCriticalDamage(value);
+        if (kind == Dot) UpdateDotDamage(value);
+    });
     ListenToVillage();
 }
 
@@ -75,6 +77,15 @@ void AchievementManager::ListenToVillage() {
     countRead();
     ScrollItemModel::OnUpgradeFinish.Add(this, countRead);
 }
+
+void AchievementManager::UpdatePhysicalDamage(int dmgValue) {
+    for (const char* key : {"Achievement_28", "Achievement_29", "Achievement_30"}) CounterUpdate(key, dmgValue);
+}
+void AchievementManager::UpdateMagicalDamage(int dmgValue) {
+    for (const char* key : {"Achievement_28", "Achievement_29", "Achievement_31"}) CounterUpdate(key, dmgValue);
+}
+void AchievementManager::UpdateCriticalDamage(int dmgValue) { CounterUpdate("Achievement_32", dmgValue); }
+void AchievementManager::UpdateDotDamage(int dmgValue) { CounterUpdate("Achievement_33", dmgValue); }
 
 void AchievementManager::CountStageClear(const std::string& stageId) {
     const std::vector<std::string> parts = Split(stageId, '_');

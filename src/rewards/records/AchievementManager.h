@@ -34,6 +34,11 @@ private:
     static void AdsFinish(const std::string& adid);
     static void Announce(const Achievement& achievement);
     static Achievement* FindByTarget(std::string_view target);
+    // The damage counters, which combat moves as the hero deals damage.
+    static void UpdatePhysicalDamage(int dmgValue);
+    static void UpdateMagicalDamage(int dmgValue);
+    static void UpdateCriticalDamage(int dmgValue);
+    static void UpdateDotDamage(int dmgValue);
     static void CountStageClear(const std::string& stageId);
     static void CountKill(const std::string& monsterKey, const std::string& type);
     void ListenToVillage();

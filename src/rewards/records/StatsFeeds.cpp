@@ -75,13 +75,30 @@ void StatsManager::ListenToCombat() {
     AttackState::OnSkillActivateCount.Add(this, Count::OneFor("Melee Attack Asl 2", "Stats_19"));
     AttackState::OnSkillActivateCount.Add(this, Count::OneFor("Magic Bullet Asl", "Stats_20"));
     AttackState::OnSkillActivateCount.Add(this, Count::OneFor("Magic Bullet Asl 2", "Stats_21"));
-    DamageCounters::Count.Add(this, Count::AmountFor(Physical, {"Stats_13", "Stats_14", "Stats_15"}));
-    DamageCounters::Count.Add(this, Count::AmountFor(Magical, {"Stats_13", "Stats_14", "Stats_16"}));
-    DamageCounters::Count.Add(this, Count::AmountFor(Critical, {"Stats_13", "Stats_14", "Stats_17"}));
-    DamageCounters::Count.Add(this, Count::AmountFor(Direct, {"Stats_14", "Stats_56"}));
-    DamageCounters::Count.Add(this, Count::AmountFor(Dot, {"Stats_14", "Stats_57"}));
-    DamageCounters::Count.Add(this, Count::AmountFor(HpAbsorb, {"Stats_11"}));
+    DamageCounters::Count.Add(this, [](DamageCounters::Kind kind, int value) {
+        switch (kind) {
+        case Physical: return UpdatePhysicalDamage(value);
+        case Magical: return UpdateMagicalDamage(value);
+        case Critical: return UpdateCriticalDamage(value);
+        case Direct: return UpdateDirectDamage(value);
+        case Dot: return UpdateDotDamage(value);
+        case HpAbsorb: return UpdateHpAbsorb(value);
+        }
+    });
 }
+
+namespace {
+void CountAll(std::initializer_list<const char*> keys, int value) {
+    for (const char* key : keys) StatsManager::CounterUpdate(key, value);
+}
+} // namespace
+
+void StatsManager::UpdatePhysicalDamage(int dmgValue) { CountAll({"Stats_13", "Stats_14", "Stats_15"}, dmgValue); }
+void StatsManager::UpdateMagicalDamage(int dmgValue) { CountAll({"Stats_13", "Stats_14", "Stats_16"}, dmgValue); }
+void StatsManager::UpdateCriticalDamage(int dmgValue) { CountAll({"Stats_13", "Stats_14", "Stats_17"}, dmgValue); }
+void StatsManager::UpdateDirectDamage(int dmgValue) { CountAll({"Stats_14", "Stats_56"}, dmgValue); }
+void StatsManager::UpdateDotDamage(int dmgValue) { CountAll({"Stats_14", "Stats_57"}, dmgValue); }
+void StatsManager::UpdateHpAbsorb(int hpValue) { CountAll({"Stats_11"}, hpValue); }
 
 void StatsManager::ListenToVillage() {
     using Spreadsheets::ItemType;

@@ -17,6 +17,13 @@ public:
     static const OrderedMap<std::string, int>& CurrentStats() { return *currentStats; }
     static void Initialization();
     static void CounterUpdate(std::string_view key, int value);
+    // The damage counters, which combat moves as the hero deals damage.
+    static void UpdatePhysicalDamage(int dmgValue);
+    static void UpdateMagicalDamage(int dmgValue);
+    static void UpdateCriticalDamage(int dmgValue);
+    static void UpdateDirectDamage(int dmgValue);
+    static void UpdateDotDamage(int dmgValue);
+    static void UpdateHpAbsorb(int hpValue);
     // Makes the counts of spirits with one, two and three effects equal to these.
     static void UpdateSpirit(int low, int mid, int high);
 

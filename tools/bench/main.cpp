@@ -18,6 +18,7 @@ constexpr Benchmark kBenchmarks[] = {
     {"battle", Bench::Battle},
     {"skill-tree", Bench::SkillTree},
     {"village", Bench::Village},
+    {"pages", Bench::Pages},
 };
 
 } // namespace

@@ -51,7 +51,11 @@ void Hero::UpgradeTalentLv(std::string_view key) {
     OnPowerUp();
 }
 
-bool Hero::IsSkillUnlocked(std::string_view id) const { return UnlockedSkills().Contains(id); }
+// The same answer as a look into UnlockedSkills, without building it: every icon of the skill page asks this.
+bool Hero::IsSkillUnlocked(std::string_view id) const {
+    if (!GameManager::SkillBattleDataDict().Contains(id)) return false;
+    return *ScrollManager::CheatUnlockAll || !ScrollManager::lockedScrollSkills().Contains(id);
+}
 
 // Every battle skill but those of the scrolls not yet read, built afresh on each read.
 OrderedSet<std::string> Hero::UnlockedSkills() const {

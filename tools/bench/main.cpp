@@ -19,6 +19,7 @@ constexpr Benchmark kBenchmarks[] = {
     {"skill-tree", Bench::SkillTree},
     {"village", Bench::Village},
     {"pages", Bench::Pages},
+    {"day", Bench::Day},
 };
 
 } // namespace

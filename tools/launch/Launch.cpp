@@ -1,5 +1,5 @@
 // vellmor-launch [--visit] [OPTIONS of the game]: starts the game in its real window as the player does, and prints
-// the seconds from the start of the program to the first shown frame of the title page, and from a tap on Continue
+// the seconds from the start of the program to the first shown frame of the title page (and the clock's time then), and from a tap on Continue
 // (or New Game) to the first shown frame of the battle. With --visit it then opens every page and prints its resident
 // memory. It ends by itself.
 
@@ -115,7 +115,9 @@ int main(int argc, char** argv) {
         script.Then([&] { return Shown(title); });
         script.Wait(1);
         script.Then([&] {
-            std::cout << "title page " << SecondsSince(kStart) << " s\n";
+            const auto epoch = std::chrono::system_clock::now().time_since_epoch();
+            std::cout << "title page " << SecondsSince(kStart) << " s, at " << std::fixed
+                      << std::chrono::duration<double>(epoch).count() << std::defaultfloat << '\n';
             return true;
         });
         RealClock::time_point tapped;

@@ -55,6 +55,25 @@ TEST_F(DrawingTest, PicturesAndGlyphsAreRasterisedOnce) {
     EXPECT_LE(screen.GetPainter().RasterisedCount(), 5) << "a zoom takes a few sizes, not one a frame";
 }
 
+// The loading page covers the pages that are built beneath it; their pictures wait until they are seen.
+TEST_F(DrawingTest, WhatAnOpaquePictureCoversIsNotRasterised) {
+    Put("Behind.svg", R"(<svg width="10" height="10"><rect width="10" height="10" fill="#00FF00"/></svg>)");
+    Put("Holed.svg", R"(<svg width="100" height="100"><rect width="100" height="90" fill="#FF0000"/></svg>)");
+    const std::pair<std::string, int> cases[] = {
+        {R"("Image": {"sprite": "Flag"})", 1},
+        {R"("Image": {"sprite": "Holed"})", 2},
+        {R"("Image": {"sprite": "Flag", "color": "#FFFFFF80"})", 2},
+        {R"("rect": {"width": 1242, "height": 2000}, "Image": {"sprite": "Flag"})", 2},
+        {R"("Image": {"color": "#0000FF"})", 0},
+    };
+    for (const auto& [keys, rasterised] : cases) {
+        LoadUi(R"({"name": "Under", "Image": {"sprite": "Behind"}}, {"name": "Cover", )" + keys + "}");
+        Offscreen own;
+        own.Record();
+        EXPECT_EQ(own.GetPainter().RasterisedCount(), rasterised) << keys;
+    }
+}
+
 TEST_F(DrawingTest, AMalformedPictureIsNamed) {
     for (const char* text :
          {"", "plain words", "<", "<>", "<svg/>", R"(<svg width="-5" height="9"/>)",

@@ -12,6 +12,8 @@ void HiddenNodes(const GameOptions& options);
 void Battle(const GameOptions& options);
 void SkillTree(const GameOptions& options);
 void Village(const GameOptions& options);
+void Pages(const GameOptions& options);
+void Day(const GameOptions& options);
 
 // The microseconds that one call of `work` takes: the median over several batches of `calls`, after one to warm up.
 double Microseconds(int calls, const std::function<void()>& work);

@@ -18,6 +18,8 @@ constexpr Benchmark kBenchmarks[] = {
     {"battle", Bench::Battle},
     {"skill-tree", Bench::SkillTree},
     {"village", Bench::Village},
+    {"pages", Bench::Pages},
+    {"day", Bench::Day},
 };
 
 } // namespace

@@ -51,7 +51,11 @@ void Hero::UpgradeTalentLv(std::string_view key) {
     OnPowerUp();
 }
 
-bool Hero::IsSkillUnlocked(std::string_view id) const { return UnlockedSkills().Contains(id); }
+// The same answer as a look into UnlockedSkills, without building it: every icon of the skill page asks this.
+bool Hero::IsSkillUnlocked(std::string_view id) const {
+    if (!GameManager::SkillBattleDataDict().Contains(id)) return false;
+    return *ScrollManager::CheatUnlockAll || !ScrollManager::lockedScrollSkills().Contains(id);
+}
 
 void Hero::UnlockSkill(std::string_view id, bool unlock) const {
     OrderedSet<std::string> unlocked = UnlockedSkills();

@@ -1,8 +1,11 @@
 #include "engine/draw/Painter.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScreenWalker.h"
 
 namespace Vellmor {
@@ -64,12 +67,35 @@ void Painter::Record(Vec2 targetSize) {
         clip = placed.clip;
         Guarded([&] { placed.graphic->Draw(*this, placed.toScreen, placed.tint * placed.graphic->color); });
     };
-    std::multimap<std::pair<SortingLayer, int>, PlacedNode> world;
-    ScreenWalker::WalkWorld([&](const PlacedNode& placed) {
-        if (placed.graphic) world.insert({{placed.graphic->sortingLayer, placed.graphic->sortingOrder}, placed});
+    std::vector<PlacedNode> interface;
+    ScreenWalker::WalkInterface(true, [&](const PlacedNode& placed) {
+        if (placed.graphic) interface.push_back(placed);
     });
-    for (const auto& [order, placed] : world) draw(placed);
-    ScreenWalker::WalkInterface(true, draw);
+    // What lies under a picture that fills the screen with no see-through pixel is never seen, and is not drawn.
+    const auto cover = std::ranges::find_if(interface.rbegin(), interface.rend(), [this](const PlacedNode& placed) {
+        return CoversScreen(placed);
+    });
+    if (cover == interface.rend()) {
+        std::multimap<std::pair<SortingLayer, int>, PlacedNode> world;
+        ScreenWalker::WalkWorld([&](const PlacedNode& placed) {
+            if (placed.graphic) world.insert({{placed.graphic->sortingLayer, placed.graphic->sortingOrder}, placed});
+        });
+        for (const auto& [order, placed] : world) draw(placed);
+    }
+    std::for_each(cover == interface.rend() ? interface.begin() : std::prev(cover.base()), interface.end(), draw);
+}
+
+bool Painter::CoversScreen(const PlacedNode& placed) const {
+    const auto* image = dynamic_cast<const Image*>(placed.graphic);
+    if (!image || image->preserveAspect || image->fillAmount < 1) return false;
+    if ((placed.tint * image->color).a < 1 || placed.toScreen.xAxis.y != 0 || placed.toScreen.yAxis.x != 0) return false;
+    const auto covers = [](const Bounds& area) {
+        constexpr float kSlack = 0.5f; // of a unit, for rounding in the placement
+        return area.min.x <= kSlack && area.min.y <= kSlack && area.max.x >= kScreenSize.x - kSlack &&
+               area.max.y >= kScreenSize.y - kSlack;
+    };
+    return covers(placed.clip) && covers(placed.toScreen(placed.node.LocalBounds())) &&
+           (!image->sprite || cache->IsOpaque(*image->sprite.Get()));
 }
 
 bool Painter::IsVisible(const Transform& toScreen, const Bounds& area) const {

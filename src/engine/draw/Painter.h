@@ -11,6 +11,7 @@ namespace Vellmor {
 
 class TextureCache;
 struct Patch;
+struct PlacedNode;
 
 struct GlyphStyle {
     char32_t code;
@@ -45,6 +46,8 @@ private:
     struct Quad;
     void Add(const Patch& patch, const Transform& toScreen, const Bounds& area, Color color, bool snap, float fill = 1);
     bool IsVisible(const Transform& toScreen, const Bounds& area) const;
+    // Whether it is a picture without see-through pixels over the whole screen.
+    bool CoversScreen(const PlacedNode& placed) const;
     const Patch& WholePicture(Sprite sprite, float pixelsPerUnit);
     float PixelScale(const Transform& toScreen) const;
     void FillQuad(const Quad& quad);

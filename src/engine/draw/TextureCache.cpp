@@ -100,6 +100,23 @@ const Patch& TextureCache::PictureAt(const Picture& picture, int part, SDL_Point
     return entry.patch;
 }
 
+bool TextureCache::IsOpaque(const Picture& picture) {
+    const auto [place, isNew] = opaque.try_emplace(&picture, false);
+    if (!isNew) return place->second;
+    constexpr int kWidth = 48;
+    SDL_RWops* text = SDL_RWFromConstMem(picture.svg.data(), static_cast<int>(picture.svg.size()));
+    const Surface surface = ToArgb(IMG_LoadSizedSVG_RW(text, kWidth, 0));
+    SDL_RWclose(text);
+    if (!surface) return false;
+    // Without the last row and column, which the rasteriser may add when it rounds the size up.
+    for (int y = 0; y + 1 < surface->h; ++y) {
+        for (int x = 0; x + 1 < surface->w; ++x) {
+            if (*PixelAt(surface.get(), x, y) >> 24 != 0xFF) return false;
+        }
+    }
+    return place->second = true;
+}
+
 Patch TextureCache::AddToSheet(SDL_Surface* surface, const SDL_Rect& area) {
     if (area.w >= kSheetSize || area.h >= kSheetSize) return {};
     if (shelf.x + area.w > kSheetSize) shelf = {0, shelf.y + shelf.h + 1, 0, 0};

@@ -33,6 +33,8 @@ public:
     // `size` is that of the whole picture in pixels. A part is cut down to what it covers.
     const Patch& PictureAt(const Picture& picture, int part, SDL_Point size);
     const Patch& Glyph(char32_t code, bool bold, int pixelSize, int outline);
+    // Whether the picture has no pixel that lets what is under it show; judged once, on a small copy.
+    bool IsOpaque(const Picture& picture);
     // Between frames: frees what was not drawn for longest, when the textures have grown too large.
     void Trim();
 
@@ -53,6 +55,7 @@ private:
     std::map<std::tuple<const Picture*, int, int>, Entry> pictures;
     size_t pictureBytes = 0;
     std::unordered_map<uint64_t, Patch> glyphs;
+    std::unordered_map<const Picture*, bool> opaque;
     std::vector<SDL_Texture*> sheets;
     SDL_Rect shelf{}; // the free rest of the newest sheet's current row
     uint64_t frame = 0;

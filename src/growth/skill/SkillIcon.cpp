@@ -223,6 +223,8 @@ void SkillIcon::OnFirstFrame() {
 }
 
 void SkillIcon::CullLines() {
+    // The tree does not move while its page is closed, so its lines stay as they were.
+    if (!GetNode().IsShownInTree()) return;
     for (const Ref<Node>& line : _lines) {
         if (!line) continue;
         line->SetShown(InView(line->Position(), viewportOffset));

@@ -35,7 +35,7 @@ constexpr double kShopping = 60;        // between two rounds of the pages
 constexpr double kDay = 16 * 3600;      // awake, then eight hours of sleep
 constexpr double kNight = 8 * 3600;
 constexpr double kRetry = 15 * 60;      // before a stage that was too hard is tried again
-constexpr double kStall = 20 * 60;      // at the level cap without a new clear: time to be reborn
+constexpr double kStall = 15 * 60;      // at the level cap without a new clear: time to be reborn
 constexpr int kDeathsToRetreat = 2;     // within kDeathWindow
 constexpr double kDeathWindow = 5 * 60;
 
@@ -57,7 +57,7 @@ public:
 
 private:
     static Driver Start(const Options& options, const TempFolder& folder) {
-        return Driver({.dataFolder = folder.Path(), .seed = options.seed, .simulatedNow = DateTime(2026, 1, 5, 8)});
+        return Driver({.dataFolder = folder.Path(), .contentFolder = options.contentFolder, .seed = options.seed, .simulatedNow = DateTime(2026, 1, 5, 8)});
     }
     void Say(const std::string& line) const {
         if (options.print) options.print(fmt::format("[{:6.2f} h] {}", played / 3600, line));
@@ -101,6 +101,17 @@ void Player::Go(int index) {
     deaths.clear();
     LoopStage::Enter(stages[index].key);
     Journey::ReadStory(driver);
+}
+
+// The furthest stage up to `limit` that the hero's power, against the map's figure, promises to hold.
+int Fitting(int limit) {
+    const auto& stages = GameManager::StageDataArray();
+    const int power = Hero::Instance()->Power();
+    int fitting = 0;
+    for (int i = 0; i <= limit && i < static_cast<int>(stages.size()); ++i) {
+        if (stages[i].power <= 2 * power) fitting = i; // the map's figure asks for more than is needed
+    }
+    return fitting;
 }
 
 // The first stage in the map's order that has never fallen.
@@ -235,7 +246,7 @@ void Player::BeReborn() {
     result.rebirthHours.push_back(played / 3600);
     lastClear = played; // a new life gets its own time to clear something
     Say(fmt::format("reborn at level {} (rebirth {})", level, rebirths));
-    Go(std::max(0, stageIndex - 3));
+    Go(Fitting(stageIndex));
 }
 
 void Player::ChooseStage() {
@@ -246,14 +257,13 @@ void Player::ChooseStage() {
     if (static_cast<int>(deaths.size()) >= kDeathsToRetreat && stageIndex > 0) {
         Say(fmt::format("falls back from {}", stages[stageIndex].key));
         if (stageIndex == frontier) frontierTriedAt = played;
-        Go(stageIndex - 1);
+        Go(std::min(stageIndex - 1, Fitting(stageIndex - 1)));
         return;
     }
     const bool open = LoopStage::IsPreStagesCleared(stages[frontier].key);
     if (stageIndex < frontier && open && played - frontierTriedAt > kRetry) {
         // Forward a stage at a time, so that a too hard one shows itself by the deaths.
         Go(stageIndex + 1);
-        if (stageIndex == frontier) frontierTriedAt = played - kRetry / 2;
     }
 }
 
@@ -292,7 +302,8 @@ Result Player::Play() {
         lastCleared = stage;
         result.clears.push_back({stage, played / 3600, Hero::Instance()->Level, rebirths});
         lastClear = played;
-        Say(fmt::format("clears {} at level {}", stage, Hero::Instance()->Level));
+        Say(fmt::format("clears {} at level {}, power {} against {}", stage, Hero::Instance()->Level,
+                        Hero::Instance()->Power(), GameManager::StageDataDict()[stage].power));
     });
     stageIndex = 0;
     const auto& stages = GameManager::StageDataArray();

@@ -13,6 +13,7 @@ struct Options {
     Build build = Build::Melee;
     double hours = 80;      // of play, the nights not counted
     bool stopAtEnd = true;  // when the last stage falls
+    std::string contentFolder; // empty: the game's own
     std::function<void(const std::string&)> print; // progress lines; none: silent
 };
 

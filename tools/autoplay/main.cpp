@@ -11,7 +11,7 @@ using namespace Vellmor;
 namespace {
 
 int Usage() {
-    std::cerr << "vellmor-autoplay [--seed N] [--build melee|magic] [--hours H]\n"
+    std::cerr << "vellmor-autoplay [--seed N] [--build melee|magic] [--hours H] [--content DIR]\n"
                  "plays a new game by itself and prints, at the end, when each area fell\n";
     return 2;
 }
@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
         try {
             if (option == "--seed") {
                 options.seed = std::stoull(value);
+            } else if (option == "--content") {
+                options.contentFolder = value;
             } else if (option == "--hours") {
                 options.hours = std::stod(value);
             } else if (option == "--build" && (value == "melee" || value == "magic")) {

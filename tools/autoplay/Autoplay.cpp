@@ -36,6 +36,7 @@ constexpr double kDay = 16 * 3600;      // awake, then eight hours of sleep
 constexpr double kNight = 8 * 3600;
 constexpr double kRetry = 15 * 60;      // before a stage that was too hard is tried again
 constexpr double kStall = 15 * 60;      // at the level cap without a new clear: time to be reborn
+constexpr double kLongStall = 90 * 60;  // below the cap
 constexpr int kDeathsToRetreat = 2;     // within kDeathWindow
 constexpr double kDeathWindow = 5 * 60;
 
@@ -207,6 +208,8 @@ void Player::Equip() {
             const bool wanted = fits(*model) || model->lv < needed[model->key];
             if (model->lv > 0 && fits(*model)) wear = model;
             if (!wanted || model->IsLock() || model->IsUpgrading() || model->lv >= model->MaxLv()) continue;
+            // What the purse cannot pay waits; the rest goes on meanwhile.
+            if ((model->UgCostCrystal() ? hero.Crystal : hero.Gold) < model->UgCost()) continue;
             if (!cheapest || model->UgCost() < cheapest->UgCost()) cheapest = model;
         }
         if (wear && !wear->IsEquiped()) {
@@ -215,8 +218,6 @@ void Player::Equip() {
         }
         if (!cheapest) continue;
         const int price = cheapest->UgCost();
-        int& purse = cheapest->UgCostCrystal() ? hero.Crystal : hero.Gold;
-        if (purse < price) continue;
         cheapest->Upgrade();
         cheapest->UgCostCrystal() ? hero.ReduceCrystal(price, "升级装备") : hero.ReduceGold(price);
     }
@@ -232,8 +233,9 @@ void Player::Shop() {
 bool Player::ShouldBeReborn() const {
     const Hero& hero = *Hero::Instance();
     const bool capped = static_cast<float>(hero.Level) >= hero.GetTalentValue("tl-level");
-    return capped && hero.Level >= hero.MinRebornLv() && hero.CalRebornSoulWithBuff() > 0 &&
-           played - lastClear > kStall && played - frontierTriedAt < kRetry;
+    if (hero.Level < hero.MinRebornLv() || hero.CalRebornSoulWithBuff() <= 0) return false;
+    // A life that has long stopped clearing ends too, capped or not.
+    return played - lastClear > (capped ? kStall : kLongStall);
 }
 
 void Player::BeReborn() {

@@ -88,7 +88,9 @@ private:
     Result result;
 
     double played = 0, lastShopping = -1e9, awake = 0;
-    double lastClear = 0, frontierTriedAt = -1e9;
+    double lastClear = 0;
+    std::map<int, double> failedAt;           // when two deaths drove the hero out of a stage
+    std::map<std::string, int> clearedWith;   // the hero's power at each stage's first clear
     int stageIndex = 0;
     int rebirths = 0;
     std::deque<double> deaths;
@@ -104,13 +106,15 @@ void Player::Go(int index) {
     Journey::ReadStory(driver);
 }
 
-// The furthest stage up to `limit` that the hero's power, against the map's figure, promises to hold.
-int Fitting(int limit) {
+// The furthest stage up to `limit` that the hero first cleared with no more power than he has now: a player
+// remembers where he could hold his own.
+int Fitting(int limit, const std::map<std::string, int>& clearedWith) {
     const auto& stages = GameManager::StageDataArray();
     const int power = Hero::Instance()->Power();
     int fitting = 0;
     for (int i = 0; i <= limit && i < static_cast<int>(stages.size()); ++i) {
-        if (stages[i].power <= 2 * power) fitting = i; // the map's figure asks for more than is needed
+        const auto found = clearedWith.find(stages[i].key);
+        if (found != clearedWith.end() && found->second <= power) fitting = i;
     }
     return fitting;
 }
@@ -248,7 +252,7 @@ void Player::BeReborn() {
     result.rebirthHours.push_back(played / 3600);
     lastClear = played; // a new life gets its own time to clear something
     Say(fmt::format("reborn at level {} (rebirth {})", level, rebirths));
-    Go(Fitting(stageIndex));
+    Go(Fitting(stageIndex, clearedWith));
 }
 
 void Player::ChooseStage() {
@@ -258,12 +262,25 @@ void Player::ChooseStage() {
     while (!deaths.empty() && played - deaths.front() > kDeathWindow) deaths.pop_front();
     if (static_cast<int>(deaths.size()) >= kDeathsToRetreat && stageIndex > 0) {
         Say(fmt::format("falls back from {}", stages[stageIndex].key));
-        if (stageIndex == frontier) frontierTriedAt = played;
-        Go(std::min(stageIndex - 1, Fitting(stageIndex - 1)));
+        failedAt[stageIndex] = played;
+        Go(std::min(stageIndex - 1, Fitting(stageIndex - 1, clearedWith)));
         return;
     }
-    const bool open = LoopStage::IsPreStagesCleared(stages[frontier].key);
-    if (stageIndex < frontier && open && played - frontierTriedAt > kRetry) {
+    // As he grows, the stages he once cleared weaker are safe ground to jump to.
+    // But never at or past a stage that drove him out a short while ago.
+    int ceiling = frontier;
+    for (const auto& [index, when] : failedAt) {
+        if (played - when <= kRetry) ceiling = std::min(ceiling, index - 1);
+    }
+    const int safe = Fitting(ceiling, clearedWith);
+    if (safe > stageIndex) {
+        Go(safe);
+        return;
+    }
+    const int next = stageIndex + 1;
+    const auto failed = failedAt.find(next);
+    const bool rested = failed == failedAt.end() || played - failed->second > kRetry;
+    if (stageIndex < frontier && LoopStage::IsPreStagesCleared(stages[next].key) && rested) {
         // Forward a stage at a time, so that a too hard one shows itself by the deaths.
         Go(stageIndex + 1);
     }
@@ -302,6 +319,7 @@ Result Player::Play() {
             result.longestDryAfter = lastCleared;
         }
         lastCleared = stage;
+        clearedWith[stage] = Hero::Instance()->Power();
         result.clears.push_back({stage, played / 3600, Hero::Instance()->Level, rebirths});
         lastClear = played;
         Say(fmt::format("clears {} at level {}, power {} against {}", stage, Hero::Instance()->Level,

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the progress of scripted plays as an SVG: stages cleared against hours of play.
+"""Draws the progress of scripted plays as an SVG: stages cleared against hours of play. Prints their area tables
+side by side, as Markdown, with the first clear, the first rebirth and the longest stretch without a clear.
 
     tools/autoplay/chart.py OUT.svg RUN.txt...
 
@@ -12,7 +13,7 @@ from pathlib import Path
 CLEAR = re.compile(r"^\[\s*([\d.]+) h\] clears (\w+?)_(\d+) ")
 REBIRTH = re.compile(r"^\[\s*([\d.]+) h\] reborn ")
 COLOURS = ["#c0623a", "#e0a040", "#7a9a3a", "#3a7a9a", "#7a4a9a", "#9a3a6a", "#4a4a4a", "#3a9a7a"]
-W, H, LEFT, RIGHT, TOP, BOTTOM = 960, 560, 110, 170, 30, 50
+W, H, LEFT, RIGHT, TOP, BOTTOM = 960, 560, 110, 170, 40, 50
 
 
 def read(path):
@@ -25,6 +26,27 @@ def read(path):
         elif m := REBIRTH.match(line):
             rebirths.append((float(m[1]), len(clears)))
     return clears, rebirths, areas
+
+
+ROW = re.compile(r"^\| (\w+) \| ([\d.-]+) \| ([\d-]+) \| ([\d-]+) \|$")
+SUMMARY = re.compile(r"^first stage: (.*); first rebirth: (.*); longest stretch without a clear: ([\d.]+) h")
+
+
+def table(runs):
+    names = [Path(p).stem for p in runs]
+    rows, summary = {}, {}
+    for name, path in zip(names, runs):
+        for line in Path(path).read_text(encoding="utf-8").splitlines():
+            if m := ROW.match(line):
+                rows.setdefault(m[1], {})[name] = "-" if m[2] == "-" else f"{m[2]} h, Lv {m[3]}, {m[4]} R"
+            elif m := SUMMARY.match(line):
+                summary[name] = m.groups()
+    lines = ["| area | " + " | ".join(names) + " |", "|---" * (len(names) + 1) + "|"]
+    for area, cells in rows.items():
+        lines.append(f"| {area} | " + " | ".join(cells.get(n, "?") for n in names) + " |")
+    for i, label in enumerate(["first stage", "first rebirth", "longest dry stretch (h)"]):
+        lines.append(f"| {label} | " + " | ".join(summary.get(n, ("?",) * 3)[i] for n in names) + " |")
+    return "\n".join(lines)
 
 
 def main():
@@ -56,6 +78,8 @@ def main():
     for h in range(0, hours + 1, 10):
         svg.append(f'<line x1="{x(h):.1f}" y1="{TOP}" x2="{x(h):.1f}" y2="{H - BOTTOM}" stroke="#d8ccb4"/>')
         svg.append(f'<text x="{x(h):.1f}" y="{H - BOTTOM + 18}" text-anchor="middle" fill="#6a5a44">{h}</text>')
+    svg.append(f'<rect x="{LEFT}" y="{TOP}" width="{W - LEFT - RIGHT}" height="{H - TOP - BOTTOM}" fill="none" '
+               'stroke="#b8a888"/>')
     svg.append(f'<text x="{(LEFT + W - RIGHT) / 2}" y="{H - 12}" text-anchor="middle" fill="#4a3a24">'
                'hours of play (nights not counted)</text>')
     for i, (name, clears, rebirths, _) in enumerate(data):
@@ -72,6 +96,7 @@ def main():
     svg.append(f'<text x="{W - RIGHT + 14}" y="{TOP + 24 + 18 * len(data)}" fill="#6a5a44">dots: rebirths</text>')
     svg.append("</svg>")
     Path(out).write_text("\n".join(svg) + "\n", encoding="utf-8")
+    print(table(runs))
 
 
 if __name__ == "__main__":

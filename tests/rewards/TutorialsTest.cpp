@@ -48,6 +48,20 @@ TEST_F(TutorialsTest, ANewGameStoresOneOpenFlagPerRowAndAShortRecordIsPadded) {
     EXPECT_FALSE(Tutorials().IsEnabled());
 }
 
+TEST_F(TutorialsTest, ABubbleMakesWayForAWindowOverItsTarget) {
+    StartNewGame();
+    Wait(0.5);
+    const auto bubbles = [this] { return At("/UI").GetAllInChildren<TutorialsLogView>(); };
+    ASSERT_EQ(std::ssize(bubbles()), 1);
+    EXPECT_EQ(bubbles()[0]->GetNode().Opacity(), 1);
+    Tap("/UI/Contents/3 Battle/Upper/Shortcuts/Login Bonus");
+    Wait(0.2);
+    EXPECT_EQ(bubbles()[0]->GetNode().Opacity(), 0);
+    Tap("/UI/Bonus/Window/Frame/Close");
+    Wait(0.2);
+    EXPECT_EQ(bubbles()[0]->GetNode().Opacity(), 1);
+}
+
 TEST_F(TutorialsTest, ALockShowsItsHintForASecondAndASecondLockReplacesIt) {
     StartNewGame();
     Tap("/UI/Bottom Bar/Tabs/Skill/grow");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/screens/Modal.h"
 #include "rewards/tutorials/TutorialsManager.h"
 
 namespace Vellmor {
@@ -29,10 +30,19 @@ void TutorialsLogView::OnFrame() {
     const float away = GetNode().Scale().y < 0 ? -1.0f : 1.0f;
     const auto lift = static_cast<float>(0.5 + 0.5 * std::sin(Time::RealNow() * kPace));
     GetNode().SetLocalPosition(home + Vec2{0, away * kBob * lift});
+    // A window opened over the page hides a bubble that points at something beneath it, instead of covering the window.
+    GetNode().SetOpacity(IsAimCovered() ? 0 : 1);
     if (!isDestroy) return;
     if (const Ref<TutorialsManager> tutorials = TutorialsManager::Instance()) tutorials->StepOver();
     GetNode().Destroy();
     SetEnabled(false);
+}
+
+bool TutorialsLogView::IsAimCovered() const {
+    if (!aim || !aim->GetInParents<Canvas>()) return false;
+    if (Modal::HasOpenWindow() && !aim->IsInside(Modal::ModalCanvasTrans())) return true;
+    const Node* hit = Input::HitTest(aim->WorldBounds().Center());
+    return hit && hit->GetInParents<Canvas>() && !hit->IsInside(*aim) && !aim->IsInside(*hit);
 }
 
 void LockBtnUiView::Wire(Fields& fields) { fields("back1", back1)("back2", back2); }

@@ -17,11 +17,13 @@ public:
     void DoDestroy() { isDestroy = true; }
 
     Ref<Text> text;
+    Ref<Node> aim; // what it points at
     bool isDestroy = false;
 
 private:
     void OnFirstFrame() override;
     void OnFrame() override;
+    bool IsAimCovered() const;
 
     Vec2 home; // where it was put; it bobs away from its target and back
 };

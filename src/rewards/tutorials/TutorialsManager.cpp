@@ -339,6 +339,7 @@ void TutorialsManager::RemoveLock(std::string_view name) {
 Node& TutorialsManager::MakeInfoPop(int dir, const std::string& text, Node& aimTrans) {
     Node& bubble = Instantiate(infoPop, uiRoot.Get());
     auto& view = bubble.Need<TutorialsLogView>();
+    view.aim = aimTrans;
     view.text->SetText(Calc::StringReplace(text));
     view.SetDir(dir);
     const Bounds bounds = aimTrans.WorldBounds();
@@ -350,6 +351,7 @@ Node& TutorialsManager::MakeInfoPop(int dir, const std::string& text, Node& aimT
 Node& TutorialsManager::MakeInfoPop(int dir, const std::string& text, Node& aimTrans, float x, float y) {
     Node& bubble = Instantiate(infoPop, uiRoot.Get());
     auto& view = bubble.Need<TutorialsLogView>();
+    view.aim = aimTrans;
     view.text->SetText(Calc::StringReplace(text));
     view.SetDir(dir);
     bubble.SetPosition(aimTrans.WorldBounds().At({x, y}));

@@ -114,6 +114,14 @@ TEST_F(TutorialsTest, TheRiftStepGivesItsGiftOnceWhileItWaitsForTheMapTab) {
     ASSERT_TRUE(Tutorials().InfoGo());
     EXPECT_EQ(hero.Soul, afterGift);
     EXPECT_EQ(hero.GetTalentLv("tl-leaf-max"), pouch + 1);
+
+    // A restart before the step is over begins it again, but gives nothing again.
+    UserData::Save("auto");
+    Launch();
+    Continue();
+    Wait(0.5);
+    EXPECT_EQ(Tutorials().CurStep(), 12);
+    EXPECT_EQ(Hero::Instance()->GetTalentLv("tl-leaf-max"), pouch + 1);
 }
 
 TEST_F(TutorialsTest, SkippingForgetsEveryStepTakesTheLocksAwayAndStops) {

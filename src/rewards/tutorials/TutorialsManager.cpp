@@ -187,9 +187,9 @@ Routine TutorialsManager::DoSteps() {
         break;
     case 12:
         pointAt("map");
-        // The gift comes with the step's first start only, however often it waits for its target.
-        if (!rewardGranted) {
-            rewardGranted = true;
+        // The gift comes with the step's first start only, however often it waits for its target or the game restarts.
+        if (!UserData::data().Load(GiftSaveKey, false)) {
+            UserData::data().Save(GiftSaveKey, true);
             if (const Ref<Hero> hero = Hero::Instance()) {
                 hero->AddSoul(kGiftSouls, kReason);
                 hero->UpgradeTalentLv(kGiftTalent);

@@ -20,6 +20,7 @@ class TutorialsManager : public Component {
 public:
     static constexpr int kSteps = 19;
     static constexpr std::string_view SaveKey = "Tutorials";
+    static constexpr std::string_view GiftSaveKey = "Tutorials/Gift"; // save key: the rift step's gift was given
 
     // One control that a lock may cover and a bubble may point at.
     struct UnlockSet {
@@ -95,7 +96,6 @@ private:
     Ref<Node> bubbleTran;
     bool soulAtkListened = false;
     bool refreshListened = false;
-    bool rewardGranted = false; // the talent step's gift, once a run
     Ref<Button> bookButton;     // the book page's extra button of the last step
     Ref<Node> uiRoot;
 

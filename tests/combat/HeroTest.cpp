@@ -190,12 +190,14 @@ TEST_F(HeroTest, BirthKeepsAShareOfTheLevelAndForgetsTheSkills) {
     h.ConflictSkill("soul-int", true);
     h._masteredTalents.Set("tl-defalt-lv", h.GetTalentMaxLv("tl-defalt-lv"));
     h.Gold = 77;
+    h.SkillPower = 40; // what the forgotten skills added
     h.Born();
     EXPECT_EQ(h.Level, Trunc(h.GetTalentValue("tl-defalt-lv"))); // percent of level 100
     EXPECT_EQ(h.Skp, h.Level - 1);
     EXPECT_THAT(h._masteredSkills, ElementsAre("mee1"));
     EXPECT_FALSE(h.IsSkillConflicted("soul-int"));
     EXPECT_EQ(h.Gold, 77);
+    EXPECT_EQ(h.SkillPower, 0);
 }
 
 TEST_F(HeroTest, TheSaveGuardPutsLostProgressBackSoThatTheNextSaveGoesThrough) {

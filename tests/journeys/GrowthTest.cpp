@@ -13,6 +13,7 @@
 #include "rewards/bonus/SubBonusUi.h"
 #include "rewards/records/StatsManager.h"
 #include "services/ServiceManager.h"
+#include "services/ads/AdsManager.h"
 #include "support/GameTest.h"
 
 namespace Vellmor::Testing {
@@ -186,6 +187,12 @@ TEST_F(Growth, APlainAndASuperRebirth) {
     EXPECT_EQ(hero().Skp, 3);
     EXPECT_EQ(Stat("Stats_28"), 2);
     EXPECT_FALSE(IsShown("/UI/Bonus/Window"));
+
+    // A rebirth video that ends with the window closed, or too early in a life, starts nothing.
+    Managers::ServiceManager::AdsManager()->AdsFinish(Modules::Status::StatusManager::AdsRebornKey);
+    Wait(3.5);
+    EXPECT_EQ(Stat("Stats_28"), 2);
+    EXPECT_EQ(hero().Skp, 3);
 }
 
 TEST_F(Growth, AnAwakeningIsChosenFromItsOfferAndEndsWithTheLife) {

@@ -81,6 +81,12 @@ TEST_F(EquipmentTest, RebuildsDrawFromTheirShareOfTheLimitAndKeepWhatIsAsked) {
         EXPECT_EQ(rebuilds, 1);
         EXPECT_EQ(UserData::data().Load<EquipItemModel>("wp-zhihu").efs, c.after);
     }
+    // The share is taken in double precision: 0.7 of a limit of 5 is 3.5, which rounds to 4, not 3.
+    EquipItemModel& nunchaku = ItemAt("wp-nunchaku", 15, {1, 1, 1});
+    ScriptedRandom::Use({0, 0, 0});
+    nunchaku.ReBuildCrystal(true, true, false);
+    EXPECT_EQ(nunchaku.efs[2], 4);
+
     // An effect not yet open stays 0.
     EquipItemModel& low = ItemAt("wp-zhihu", 2);
     low.ReBuild(false, false, false);

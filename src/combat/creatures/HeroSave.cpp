@@ -29,6 +29,7 @@ void Hero::Born() {
     Exp = 0;
     isAutoSkillMee1 = isAutoSkillMee2 = isAutoSkillBall1 = isAutoSkillBall2 = true;
     _masteredSkills.Clear();
+    SkillPower = 0; // the skills are forgotten, and learning them again adds their power again
     Modules::Skill::SkillManager::OnResetAllSkills();
     _masteredSkills.Add("mee1");
     _conflictedSkills.Clear();

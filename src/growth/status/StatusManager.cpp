@@ -246,6 +246,10 @@ void StatusManager::Load() {
 
 void StatusManager::AdsRebornFinish(const std::string& adid) {
     if (adid != AdsRebornKey) return;
+    // A video that ends during a rebirth, after the window closed or below the least level starts nothing, and
+    // leaves no extra points waiting for a later rebirth.
+    const Ref<Hero> hero = Hero::Instance();
+    if (reborning || !rebornWindow->IsShownInTree() || !hero || hero->Level < hero->MinRebornLv()) return;
     _isSuperReborn = true;
     RebornOnClick();
 }

@@ -257,7 +257,7 @@ void EquipItemModel::CheatLvMax() {
 
 // Rebuilds, rank and prices.
 
-void EquipItemModel::Rebuild(float firstFactor, float otherFactor, std::array<bool, 3> keep) {
+void EquipItemModel::Rebuild(double firstFactor, double otherFactor, std::array<bool, 3> keep) {
     for (int i = 0; i < 3; ++i) {
         if (keep[i] || lv < EfUnlockLv(i)) continue;
         const int limit = _efLimitMax[i];
@@ -269,11 +269,11 @@ void EquipItemModel::Rebuild(float firstFactor, float otherFactor, std::array<bo
 }
 
 void EquipItemModel::ReBuild(bool ef1Lock, bool ef2Lock, bool ef3Lock) {
-    Rebuild(0.5f, 0.5f, {ef1Lock, ef2Lock, ef3Lock});
+    Rebuild(0.5, 0.5, {ef1Lock, ef2Lock, ef3Lock});
 }
 
 void EquipItemModel::ReBuildCrystal(bool ef1Lock, bool ef2Lock, bool ef3Lock) {
-    Rebuild(0.8f, 0.7f, {ef1Lock, ef2Lock, ef3Lock});
+    Rebuild(0.8, 0.7, {ef1Lock, ef2Lock, ef3Lock});
 }
 
 void EquipItemModel::RefreshRank() {

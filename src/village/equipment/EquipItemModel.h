@@ -146,7 +146,7 @@ public:
 
 private:
     void RollNewEffects();
-    void Rebuild(float firstFactor, float otherFactor, std::array<bool, 3> keep);
+    void Rebuild(double firstFactor, double otherFactor, std::array<bool, 3> keep); // factors in double precision
     float TalentValue(std::string_view talent) const;
 
     const Spreadsheets::ItemData* itemData = nullptr;

@@ -2,6 +2,7 @@
 #include "foundation/LocalizationManager.h"
 #include "foundation/Localize.h"
 #include "foundation/boot/GameManager.h"
+#include "driver/Journey.h"
 #include "foundation/save/UserData.h"
 #include "foundation/screens/UiManager.h"
 #include "foundation/screens/bars/BottomBar.h"
@@ -241,6 +242,52 @@ TEST_F(ScreenFrame, HelpOpensByItsButtonsNameAndClosesEitherWay) {
     EXPECT_THAT([] { Core::InfoManager::ShowInfo("Nothing"); },
                 ThrowsMessage<std::exception>(EndsWith("Key：Nothing")));
     EXPECT_EQ(At("/UI/Modal").ChildCount(), 1);
+}
+
+TEST_F(ScreenFrame, NoTextOfTheVillageTheBookTheSettingsOrTheMailOverflowsInAnyLanguage) {
+    StartNewGame();
+    Journey::SkipAhead(*driver, 0.5f);
+    ReadStory();
+    for (const std::string_view language : {LocalizationManager::TraditionalChinese, LocalizationManager::Japanese,
+                                            LocalizationManager::English, LocalizationManager::SimplifiedChinese}) {
+        SCOPED_TRACE(language);
+        LocalizationManager::Instance()->SetLanguage(language);
+        const auto fits = [&](const std::string& screen) { EXPECT_THAT(Overflowing(), IsEmpty()) << screen; };
+        TapTab("Battle");
+        Wait(0.5);
+        ReadStory();
+        fits("battle");
+        TapTab("Village");
+        for (const std::string tab : {"Weapon", "Armor", "Accessory", "Scroll", "Spirit"}) {
+            Tap("/UI/Contents/4 Village/Tabs/" + tab);
+            fits("village " + tab);
+        }
+        TapTab("Battle");
+        Wait(0.5);
+        ReadStory();
+        for (const std::string tab : {"Illustration", "Achievement", "Stats", "Diary"}) {
+            Tap("UiManager.bookToggle");
+            Tap("UiManager.bookPanel/Tab/" + tab);
+            fits("book " + tab);
+        }
+        TapTab("Battle");
+        Wait(0.5);
+        ReadStory();
+        OpenSettings();
+        fits("settings");
+        Tap("/UI/Settings/Panel/Settings");
+        fits("settings help");
+        Tap("InfoPopupWnd.closeButton");
+        Tap("/UI/Settings/Panel/Close");
+        Tap("MailBtnUiController");
+        Wait(0.3);
+        fits("mail");
+        Tap("MailPageUiController.mailContent/Mail Entry(Clone)");
+        Wait(0.3);
+        fits("a mail");
+        Tap("MailDetailsPanelUiController/Window/Close");
+        Tap("MailPageUiController/Window/Close");
+    }
 }
 
 } // namespace

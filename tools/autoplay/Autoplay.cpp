@@ -39,6 +39,7 @@ constexpr double kStall = 15 * 60;      // at the level cap without a new clear:
 constexpr double kLongStall = 90 * 60;  // below the cap
 constexpr int kDeathsToRetreat = 2;     // within kDeathWindow
 constexpr double kDeathWindow = 5 * 60;
+constexpr int kLongestRetreat = 16;      // stages given up at once after fall-backs in a row
 
 // The words that open the keys of a build's own nodes, and of the other build's.
 const std::vector<std::string_view> kMeleeWords = {"mee", "str", "atk", "crt", "pen", "arm", "def", "com",
@@ -94,6 +95,8 @@ private:
     int stageIndex = 0;
     int rebirths = 0;
     std::deque<double> deaths;
+    double lastRetreat = -1e9;
+    int retreatStep = 1;                      // grows while fall-backs follow each other closely
 };
 
 void Player::Go(int index) {
@@ -263,7 +266,10 @@ void Player::ChooseStage() {
     if (static_cast<int>(deaths.size()) >= kDeathsToRetreat && stageIndex > 0) {
         Say(fmt::format("falls back from {}", stages[stageIndex].key));
         failedAt[stageIndex] = played;
-        Go(std::min(stageIndex - 1, Fitting(stageIndex - 1, clearedWith)));
+        // Dying again right after a fall-back means the ground is still far too hard: step back further each time.
+        retreatStep = played - lastRetreat <= kDeathWindow ? std::min(retreatStep * 2, kLongestRetreat) : 1;
+        lastRetreat = played;
+        Go(Fitting(std::max(0, stageIndex - retreatStep), clearedWith));
         return;
     }
     // As he grows, the stages he once cleared weaker are safe ground to jump to.

@@ -105,13 +105,8 @@ void ReRareWindow::RefreshPrices() {
     costText2->color = costText2DefaultColor;
     rerareButton->SetInteractable(true);
     rerareButton->SetLabel(Localize::Txt("Village_Rebuild"));
-    const int price = _model->ReRareCostCrystal();
-    costCrystalText1->SetText(Num(hero->Crystal));
-    costCrystalText2->SetText(Num(int64_t{hero->Crystal} - price));
-    const bool enough = hero->Crystal >= price;
-    rerareCrystalButton->SetInteractable(enough);
-    rerareCrystalButton->SetLabel(Localize::Txt(enough ? "Village_Rebuild_Crystal" : "Common_No_Crystal"));
-    costCrystalText2->color = enough ? costText2DefaultColor : VillageText::kRed;
+    VillageText::ShowCrystalPrice(*costCrystalText1, *costCrystalText2, *rerareCrystalButton, hero->Crystal,
+                                  _model->ReRareCostCrystal(), costText2DefaultColor);
 }
 
 void ReRareWindow::GoldReroll() {
@@ -123,12 +118,7 @@ void ReRareWindow::GoldReroll() {
         ReRareUI();
         return;
     }
-    const Ref<Node> window = GetNode();
-    VillageText::OpenMoneyTreeOffer([window] {
-        if (!window) return;
-        Modal::Close(*window);
-        window->Destroy();
-    });
+    VillageText::OpenMoneyTreeOfferClosing(GetNode());
 }
 
 void ReRareWindow::CrystalReroll() {

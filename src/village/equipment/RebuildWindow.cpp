@@ -89,13 +89,8 @@ void RebuildWindow::OnFrame() {
     payButton->SetInteractable(true);
     payButton->SetLabel(Localize::Txt("Village_Rebuild"));
     costText2->color = costText2DefaultColor;
-    const int price = _model->ReCostCrystal();
-    costCrystalText1->SetText(Num(hero->Crystal));
-    costCrystalText2->SetText(Num(int64_t{hero->Crystal} - price));
-    const bool enough = hero->Crystal >= price;
-    payCrystalButton->SetInteractable(enough);
-    payCrystalButton->SetLabel(Localize::Txt(enough ? "Village_Rebuild_Crystal" : "Common_No_Crystal"));
-    costCrystalText2->color = enough ? costText2DefaultColor : VillageText::kRed;
+    VillageText::ShowCrystalPrice(*costCrystalText1, *costCrystalText2, *payCrystalButton, hero->Crystal,
+                                  _model->ReCostCrystal(), costText2DefaultColor);
 }
 
 std::array<bool, 3> RebuildWindow::KeepFlags() const {
@@ -114,12 +109,7 @@ void RebuildWindow::GoldRebuild() {
         RebuildUI();
         return;
     }
-    const Ref<Node> window = GetNode();
-    VillageText::OpenMoneyTreeOffer([window] {
-        if (!window) return;
-        Modal::Close(*window);
-        window->Destroy();
-    });
+    VillageText::OpenMoneyTreeOfferClosing(GetNode());
 }
 
 void RebuildWindow::CrystalRebuild() {

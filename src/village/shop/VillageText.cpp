@@ -6,10 +6,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "foundation/Localize.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/MathHelper.h"
 #include "foundation/screens/CommonConfirmWindow.h"
+#include "foundation/screens/Modal.h"
 #include "platform/Format.h"
 #include "platform/Strings.h"
 #include "rewards/bonus/SubBonusUi.h"
@@ -58,6 +62,24 @@ void OpenMoneyTreeOffer(std::function<void()> afterApply) {
                                                  if (afterApply) afterApply();
                                              });
     if (auto* image = dialog.applyButton->GetNode().Get<Image>()) image->color = {1, 0.8f, 0, 1};
+}
+
+void OpenMoneyTreeOfferClosing(Node& node) {
+    const Ref<Node> window = node;
+    OpenMoneyTreeOffer([window] {
+        if (!window) return;
+        Modal::Close(*window);
+        window->Destroy();
+    });
+}
+
+void ShowCrystalPrice(Text& balance, Text& after, Button& button, int crystals, int price, Color normal) {
+    balance.SetText(MathHelper::NumToStr(static_cast<float>(crystals)));
+    after.SetText(MathHelper::NumToStr(static_cast<float>(int64_t{crystals} - price)));
+    const bool enough = crystals >= price;
+    button.SetInteractable(enough);
+    button.SetLabel(Localize::Txt(enough ? "Village_Rebuild_Crystal" : "Common_No_Crystal"));
+    after.color = enough ? normal : kRed;
 }
 
 } // namespace Vellmor::VillageText

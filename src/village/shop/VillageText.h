@@ -10,6 +10,9 @@
 
 namespace Vellmor {
 class Fields;
+class Node;
+class Text;
+class Button;
 }
 
 namespace Vellmor::VillageText {
@@ -45,5 +48,9 @@ constexpr Color kLevelOrange{1, 0.6470588f, 0, 1};
 
 // The shared dialog that sends a player short of gold to the money tree. `afterApply` runs once it was accepted.
 void OpenMoneyTreeOffer(std::function<void()> afterApply = {});
+// The same offer from a window, which closes once the player goes to the tree.
+void OpenMoneyTreeOfferClosing(Node& window);
+// The crystal line of a price: the balance, what would stay, and a button that works only while there is enough.
+void ShowCrystalPrice(Text& balance, Text& after, Button& button, int crystals, int price, Color normal);
 
 } // namespace Vellmor::VillageText

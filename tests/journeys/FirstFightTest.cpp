@@ -118,5 +118,25 @@ TEST_F(FirstFight, TheStartTheFirstClearAndTheQuitAreReported) {
                                   HasSubstr("\"#duration\":"))));
 }
 
+// The player's last entry is the start before this one, so it must be read before the new start is stored.
+TEST_F(FirstFight, TheNextStartReportsThePreviousOneAsTheLastEntry) {
+    const auto lastSet = [this](const std::string& property) {
+        const std::string journal = Resources::Read(dataFolder.Path() + "/Analytics.jsonl").value();
+        const std::string head = "\"" + property + "\":\"";
+        const size_t found = journal.rfind(head);
+        if (found == std::string::npos) return std::string("never set");
+        const size_t at = found + head.size();
+        return journal.substr(at, journal.find('"', at) - at);
+    };
+    StartNewGame();
+    EXPECT_EQ(lastSet("last_enter"), "0001-01-01T00:00:00.0000000");
+    const std::string firstStart = lastSet("recent_enter");
+    driver->Quit();
+    Launch(3600);
+    Continue();
+    EXPECT_EQ(lastSet("last_enter"), firstStart);
+    EXPECT_GT(lastSet("recent_enter"), firstStart);
+}
+
 } // namespace
 } // namespace Vellmor::Testing

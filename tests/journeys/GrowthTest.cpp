@@ -160,6 +160,7 @@ TEST_F(Growth, APlainAndASuperRebirth) {
     const float rates[] = {next("strRateRandValue"), next("comRateRandValue"), next("dexRateRandValue"),
                            next("intRateRandValue")};
     const float music = Core::SystemUserData::BgmVolume();
+    TakeEvents();
     Tap("StatusManager.rebornBtn");
     // The effect covers the window, but a second press by any other way during the sequence does nothing either.
     At("StatusManager").Need<Modules::Status::StatusManager>().RebornOnClick();
@@ -173,6 +174,7 @@ TEST_F(Growth, APlainAndASuperRebirth) {
     EXPECT_FLOAT_EQ(hero().dexRate, rates[2]);
     EXPECT_FLOAT_EQ(hero().intRate, rates[3]);
     EXPECT_EQ(Stat("Stats_28"), 1);
+    EXPECT_THAT(TakeEvents(), testing::Contains(testing::StartsWith(R"(quality_levelup{"levelup":1,)")));
     EXPECT_TRUE(IsShown("/UI/Contents/3 Battle"));
     EXPECT_TRUE(UserData::data().KeyExists("Hero/strRateTmp"));
     EXPECT_EQ(Core::SystemUserData::BgmVolume(), music);
@@ -186,6 +188,7 @@ TEST_F(Growth, APlainAndASuperRebirth) {
     EXPECT_EQ(hero().Level, 1);
     EXPECT_EQ(hero().Skp, 3);
     EXPECT_EQ(Stat("Stats_28"), 2);
+    EXPECT_THAT(TakeEvents(), testing::Contains(testing::StartsWith(R"(quality_levelup{"levelup":2,)")));
     EXPECT_FALSE(IsShown("/UI/Bonus/Window"));
 
     // A rebirth video that ends with the window closed, or too early in a life, starts nothing.

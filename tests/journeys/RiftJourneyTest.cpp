@@ -338,6 +338,8 @@ TEST_F(RiftJourney, NoTextOfTheMapOrTheRiftWindowsOverflowsInAnyLanguage) {
 TEST_F(RiftJourney, TheStagePopUpLeadsBackToTheSavedStage) {
     Core::MapUserData::SaveCurrentStage("Forest_4");
     EnterRift();
+    UserData::Save("auto"); // a rift is never the place to continue in
+    EXPECT_EQ(Core::MapUserData::LoadCurrentStage(), "Forest_4");
     Node& popup = Modal::Open("Prefabs/UI/Exception Stage/Popup", false, true);
     Wait(0.1);
     Tap(popup.Path() + "/Panel/Button");

@@ -1,5 +1,6 @@
 #include "foundation/Host.h"
 #include "foundation/Localize.h"
+#include "foundation/save/SystemUserData.h"
 #include "foundation/screens/CommonConfirmWindow.h"
 #include "services/ServiceManager.h"
 #include "services/pay/PayManager.h"
@@ -80,6 +81,22 @@ TEST_F(PayTest, ALatePaymentPaysItsOwnPackOnceAndLeavesTheNewerPurchaseOpen) {
     asked[1].pay();
     Wait(0.3);
     EXPECT_THAT(granted, ElementsAre("Old", "New"));
+}
+
+// A visit to the wallet app is no time away: it neither starts a new session nor pays the offline bonus.
+TEST_F(PayTest, ComingBackFromThePaymentIsNoTimeAway) {
+    HoldPayments();
+    const DateTime start = Core::SystemUserData::GameStartTime();
+    Buy("Pack", 6);
+    driver->Background(3600);
+    EXPECT_EQ(Core::SystemUserData::GameStartTime(), start);
+    EXPECT_FALSE(IsShown("OfflineBonusPopup"));
+
+    Wait(5); // the watchdog closes the purchase
+    ASSERT_FALSE(Pay().isPaying());
+    driver->Background(3600);
+    EXPECT_GT(Core::SystemUserData::GameStartTime(), start);
+    EXPECT_TRUE(IsShown("OfflineBonusPopup"));
 }
 
 TEST_F(PayTest, AnOldWatchdogClosesNoNewerPurchase) {

@@ -61,9 +61,8 @@ bool GameManager::IsSceneLoadingComplete() { return Hero::Instance() && BaseStag
 
 void GameManager::Save() {
     if (!*IsGameStarted || !Hero::Instance() || !Hero::Instance()->isInitialized) return;
-    // A rift has no row, and is not a place to continue in.
-    if (const std::string id = BaseStage::CurrentStageId(); StageDataDict().Find(id))
-        Core::MapUserData::SaveCurrentStage(id);
+    // A rift is not a place to continue in; between two stages the id is empty, and stores nothing either.
+    if (!Modules::Map::ExStage::IsInExStage()) Core::MapUserData::SaveCurrentStage(BaseStage::CurrentStageId());
     Hero::Instance()->Save();
     MonsterStatistics::Save();
     SystemUserData::SetSaveTime(Host::Get().Clock().Now().ToString());

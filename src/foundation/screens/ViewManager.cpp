@@ -14,7 +14,7 @@ namespace Vellmor {
 
 void ViewManager::Wire(Fields& fields) {
     fields("titlePageUiController", titlePageUiController)("loadingPageUiController", loadingPageUiController);
-    fields("storyPanelUiController", storyPanelUiController);
+    fields("storyPanelUiController", storyPanelUiController)("debugViewerUiController", debugViewerUiController);
 }
 
 void ViewManager::OnCreate() {

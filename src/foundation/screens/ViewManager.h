@@ -23,13 +23,14 @@ public:
 
     Node& TitlePage() const { return *titlePageUiController; }
     Node& LoadingPage() const { return *loadingPageUiController; }
+    Node& DebugViewer() const { return *debugViewerUiController; }
     void Wire(Fields& fields) override;
 
 private:
     void OnCreate() override;
     void ConnectStory();
 
-    Ref<Node> titlePageUiController, loadingPageUiController, storyPanelUiController;
+    Ref<Node> titlePageUiController, loadingPageUiController, storyPanelUiController, debugViewerUiController;
     inline static RunStatic<Ref<ViewManager>> instance;
 };
 

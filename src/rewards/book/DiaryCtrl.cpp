@@ -1,5 +1,6 @@
 #include "rewards/book/DiaryCtrl.h"
 
+#include "engine/core/Log.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/boot/GameManager.h"
 
@@ -48,7 +49,9 @@ void DiaryCtrl::SortUnlockGo() {
     });
     int place = 0;
     for (DiaryModel* model : unlocked) {
-        Node& entry = pagesGroup->GetNode().At(model->Key());
+        Node* const found = pagesGroup->GetNode().Find(model->Key());
+        if (!found) return Log::Error("[Diary]Sort error");
+        Node& entry = *found;
         const std::string stage = model->ClearStageName();
         entry.Need<Text>("Title").SetText(model->Title());
         entry.Need<Text>("Stage").SetText(stage.empty() ? Localize::Txt("Book_Dairy_Home") : stage);

@@ -11,6 +11,7 @@
 #include "rewards/records/AchievementManager.h"
 #include "rewards/records/Feed.h"
 #include "rewards/records/StatsManager.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "stages/BaseStage.h"
 #include "stages/exception/ExStage.h"
 #include "stages/exception/ExStageInfo.h"
@@ -62,7 +63,14 @@ void StatsManager::ListenToHero() {
     for (const auto& [event, key] : amounts) event->Add(this, Count::Amount(key));
     UI::SkillIcon::OnLearnSkill.Add(this, Count::One("Stats_8"));
     UI::SkillIcon::OnLearnSkill.Add(this, Count::One("Stats_29"));
-    Modules::Status::StatusManager::OnRebornCount.Add(this, Count::One("Stats_28"));
+    // The number of lives is also the player's "level" in the analytics.
+    Modules::Status::StatusManager::OnRebornCount.Add(this, [] {
+        using Managers::AnalyticsManager;
+        CounterUpdate("Stats_28", 1);
+        const int lives = CurrentStats().Get("Stats_28");
+        AnalyticsManager::Track(AnalyticsManager::AnalyticsEvent::QualityLevelup, {{"levelup", lives}});
+        AnalyticsManager::SetUserData({{AnalyticsManager::UserProperty::Level, lives}});
+    });
 }
 
 void StatsManager::ListenToCombat() {

@@ -68,7 +68,7 @@ void CheatsPanelUiController::Add(Ref<Button>& button, std::function<void()> act
 
 void CheatsPanelUiController::OnFirstFrame() {
     const auto hero = [] { return Hero::Instance(); };
-    Bind(debugViewer, [] { ViewManager::Instance()->GetNode().At("Debug Viewer").Show(); });
+    Bind(debugViewer, [] { ViewManager::Instance()->DebugViewer().Show(); });
     Bind(clearAllStages, [] { Modules::Map::BaseStage::UnlockAllStage(); });
     // While set, every battle skill counts as unlocked.
     Bind(unlockSkill, [] { ScrollManager::CheatUnlockAll = !*ScrollManager::CheatUnlockAll; });

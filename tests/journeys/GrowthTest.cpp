@@ -257,6 +257,23 @@ TEST_F(Growth, PlansKeepTheirOwnSoulChoiceAndClearBackToTheFirstNode) {
     EXPECT_EQ(UserData::data().Load<std::vector<std::string>>("BuildPlan_2"), std::vector<std::string>{"mee1"});
 }
 
+TEST_F(Growth, TheInfoPanelOfATalentShowsItsLevelAndItsPriceInSouls) {
+    StartNewGame();
+    OpenSkills();
+    Tap("SkillManager.talentToggle");
+    Choose("SkillManager.talentSkillContent/tl-reborn"); // it wants five levels of "tl-grow" first
+    EXPECT_EQ(TextOf("SkillInfo.name"), "Lock of Fate Lv.0");
+    EXPECT_EQ(TextOf("SkillInfo.btnCostValue"), "400");
+    EXPECT_EQ(At("SkillInfo.btnCostImage").Need<Image>().sprite, Sprite::Load("UI/Icons/top_bar_soul"));
+    EXPECT_FALSE(At("SkillInfo.button").Need<Button>().IsInteractable());
+    EXPECT_EQ(TextOf("SkillInfo.btnActive"), "Level Up");
+
+    Tap("SkillManager.skillToggle");
+    Choose(Node("mee1"));
+    EXPECT_EQ(TextOf("SkillInfo.btnCostValue"), "1");
+    EXPECT_EQ(At("SkillInfo.btnCostImage").Need<Image>().sprite, Sprite::Load("UI/Icons/top_bar_skill"));
+}
+
 TEST_F(Growth, TheLegendOfTheTreeTogglesAndIsPutAwayWithThePage) {
     StartNewGame();
     OpenSkills();

@@ -156,6 +156,26 @@ TEST_F(Growth, APlanLearnsOnLevelUpStopsAtABlockedNodeAndLearnsAgainAfterARebirt
     EXPECT_EQ(hero().Skp, 0);
 }
 
+TEST_F(Growth, ANewGameStartsWithThePlansOfItsOwnFile) {
+    StartNewGame();
+    Plans().AddSkillTtoPlan("atk-n-1", 2);
+    Plans().SetSelectPlan(2);
+    Launch(); // the old game is written on the way out, and read at the start
+    Tap("TitlePageUiController.restartBtn");
+    Tap("TitlePageUiController.restartNoticePanel/Panel/Confirm Btn");
+    WaitForGame();
+    EXPECT_EQ(Plans().GetSelectPlan(), 0);
+    EXPECT_EQ(Plans().GetPlanList(2), std::vector<std::string>{"mee1"});
+    hero().AddExp(hero().GetExpNextLv());
+    EXPECT_FALSE(hero().IsSkillMastered("atk-n-1"));
+    EXPECT_EQ(UserData::data().Load<std::vector<std::string>>("BuildPlan_1"), std::vector<std::string>{"mee1"});
+
+    Plans().AddSkillTtoPlan("atk-n-1", 3);
+    Launch();
+    Continue(); // the same file again
+    EXPECT_EQ(Plans().GetPlanList(3), (std::vector<std::string>{"mee1", "atk-n-1"}));
+}
+
 TEST_F(Growth, APlainAndASuperRebirth) {
     StartNewGame();
     hero().AddExp(100'000);

@@ -285,6 +285,23 @@ TEST_F(Growth, PlansKeepTheirOwnSoulChoiceAndClearBackToTheFirstNode) {
     EXPECT_EQ(UserData::data().Load<std::vector<std::string>>("BuildPlan_2"), std::vector<std::string>{"mee1"});
 }
 
+TEST_F(Growth, EveryLineOfTheBattleTreeRunsFromItsNodeToTheNodeItLinks) {
+    StartNewGame();
+    OpenSkills();
+    const auto centre = [](const ::Vellmor::Node& node) { return node.WorldTransform()(Vec2{}); };
+    const ::Vellmor::Node& content = At("SkillManager.battleSkillContent");
+    int lines = 0;
+    for (const UI::Line* line : content.GetAllInChildren<UI::Line>(true)) {
+        const ::Vellmor::Node& drawn = line->GetNode();
+        const Vec2 start = centre(drawn), end = drawn.WorldTransform()(Vec2{drawn.Size().x, 0});
+        const Vec2 from = centre(At(Node(line->skill1))), to = centre(At(Node(line->skill2)));
+        EXPECT_LT((start - from).Length(), 1.0f) << line->skill1 << " to " << line->skill2;
+        EXPECT_LT((end - to).Length(), 1.0f) << line->skill1 << " to " << line->skill2;
+        ++lines;
+    }
+    EXPECT_GT(lines, 200);
+}
+
 TEST_F(Growth, TheInfoPanelOfATalentShowsItsLevelAndItsPriceInSouls) {
     StartNewGame();
     OpenSkills();

@@ -28,10 +28,14 @@ TEST_F(TableChecks, FindBrokenReferences) {
     content.AddRow("ExceptionLevel", {{"key", "r"}, {"level", "3"}});
     content.AddRow("SpiritDrop", {{"key", "Forest-1"}, {"status2", "1"}, {"atk", "1"}, {"rankB", "1"}});
     content.AddRow("Story", {{"key", "s"}, {"trigger", "Null"}, {"nextStory", "t"}});
+    content.AddRow("UiText", {{"key", "Awaken_A_Name"}, {"simplifiedChinese", "甲"}, {"traditionalChinese", "甲"},
+                              {"japanese", "甲"}, {"english", "A"}});
+    content.AddRow("Awaken", {{"key", "A"}, {"name", "Awaken_A_Name"}, {"desc", "Runs faster"}, {"minLv", "50"}});
     Check::CheckReferences(*Load(), problems);
     EXPECT_THAT(problems,
                 ElementsAre("tables/Area.csv: row 2, column stages: \"Forest_2\" is not a key of Stage.csv",
                             HasSubstr("monsterGroup2"), HasSubstr("\"Ghost\""), HasSubstr("row 3, column level"),
+                            "tables/Awaken.csv: row 2, column desc: \"Runs faster\" is not a key of UiText.csv",
                             HasSubstr("\"Atk-B\""), HasSubstr("column status2"), HasSubstr("nextStory")));
 }
 

@@ -86,12 +86,20 @@ TEST_F(DeveloperPanel, TheLogViewerShowsTheLastFiveNewestFirst) {
     viewer.GetNode().Show();
     for (const char* line : {"w1", "w2", "w3"}) Log::Warning(line);
     for (const char* line : {"e1", "e2", "e3"}) Log::Error(line);
-    EXPECT_THAT(viewer.Lines(), testing::ElementsAre("<color=#FFFFFF>e3\n</color>", "<color=#FFFFFF>e2\n</color>",
-                                                     "<color=#FFFFFF>e1\n</color>", "<color=#FFEB04>w3\n</color>",
-                                                     "<color=#FFEB04>w2\n</color>"));
+    // Each with the calls it was logged from below its message.
+    const auto entry = [](std::string colour, std::string message) {
+        return testing::AllOf(testing::StartsWith("<color=#" + colour + ">" + message + "\nat "),
+                              testing::ContainsRegex("\\+0x[0-9a-f]+ < "), testing::EndsWith("</color>"));
+    };
+    EXPECT_THAT(viewer.Lines(), testing::ElementsAre(entry("FFFFFF", "e3"), entry("FFFFFF", "e2"), entry("FFFFFF", "e1"),
+                                                     entry("FFEB04", "w3"), entry("FFEB04", "w2")));
+    const std::string newest = viewer.Lines()[0];
     viewer.GetNode().Hide();
     Log::Info("after");
-    EXPECT_EQ(viewer.Lines()[0], "<color=#FFFFFF>e3\n</color>");
+    EXPECT_EQ(viewer.Lines()[0], newest);
+    viewer.GetNode().Show();
+    Log::Info("plain");
+    EXPECT_EQ(viewer.Lines()[0], "plain");
     TakeErrors();
 }
 

@@ -146,6 +146,34 @@ TEST_F(Growth, APlanLearnsOnLevelUpStopsAtABlockedNodeAndLearnsAgainAfterARebirt
     hero().AddExp(hero().GetExpNextLv() * 40);
     EXPECT_TRUE(hero().IsSkillMastered("soul-atk"));
     EXPECT_FALSE(hero().IsSkillConflicted("soul-atk") && !hero().IsSkillMastered("soul-atk"));
+
+    // The three points of a super rebirth go into the plan before any level-up.
+    Tap("SubBonusUi.closeBtn"); // the first-purchase offer that the first life's end brings
+    hero().AddExp(100'000);
+    Reborn(true);
+    EXPECT_EQ(hero().Level, 1);
+    for (const char* key : {"atk-n-1", "soul-atk", "str-e-1"}) EXPECT_TRUE(hero().IsSkillMastered(key)) << key;
+    EXPECT_EQ(hero().Skp, 0);
+}
+
+TEST_F(Growth, ANewGameStartsWithThePlansOfItsOwnFile) {
+    StartNewGame();
+    Plans().AddSkillTtoPlan("atk-n-1", 2);
+    Plans().SetSelectPlan(2);
+    Launch(); // the old game is written on the way out, and read at the start
+    Tap("TitlePageUiController.restartBtn");
+    Tap("TitlePageUiController.restartNoticePanel/Panel/Confirm Btn");
+    WaitForGame();
+    EXPECT_EQ(Plans().GetSelectPlan(), 0);
+    EXPECT_EQ(Plans().GetPlanList(2), std::vector<std::string>{"mee1"});
+    hero().AddExp(hero().GetExpNextLv());
+    EXPECT_FALSE(hero().IsSkillMastered("atk-n-1"));
+    EXPECT_EQ(UserData::data().Load<std::vector<std::string>>("BuildPlan_1"), std::vector<std::string>{"mee1"});
+
+    Plans().AddSkillTtoPlan("atk-n-1", 3);
+    Launch();
+    Continue(); // the same file again
+    EXPECT_EQ(Plans().GetPlanList(3), (std::vector<std::string>{"mee1", "atk-n-1"}));
 }
 
 TEST_F(Growth, APlainAndASuperRebirth) {
@@ -258,6 +286,40 @@ TEST_F(Growth, PlansKeepTheirOwnSoulChoiceAndClearBackToTheFirstNode) {
     EXPECT_EQ(plans.GetSelectPlan(), 3);
     EXPECT_EQ(plans.GetNextAutoLearnSkillNum(), 0);
     EXPECT_EQ(UserData::data().Load<std::vector<std::string>>("BuildPlan_2"), std::vector<std::string>{"mee1"});
+}
+
+TEST_F(Growth, EveryLineOfTheBattleTreeRunsFromItsNodeToTheNodeItLinks) {
+    StartNewGame();
+    OpenSkills();
+    const auto centre = [](const ::Vellmor::Node& node) { return node.WorldTransform()(Vec2{}); };
+    const ::Vellmor::Node& content = At("SkillManager.battleSkillContent");
+    int lines = 0;
+    for (const UI::Line* line : content.GetAllInChildren<UI::Line>(true)) {
+        const ::Vellmor::Node& drawn = line->GetNode();
+        const Vec2 start = centre(drawn), end = drawn.WorldTransform()(Vec2{drawn.Size().x, 0});
+        const Vec2 from = centre(At(Node(line->skill1))), to = centre(At(Node(line->skill2)));
+        EXPECT_LT((start - from).Length(), 1.0f) << line->skill1 << " to " << line->skill2;
+        EXPECT_LT((end - to).Length(), 1.0f) << line->skill1 << " to " << line->skill2;
+        ++lines;
+    }
+    EXPECT_GT(lines, 200);
+}
+
+TEST_F(Growth, TheInfoPanelOfATalentShowsItsLevelAndItsPriceInSouls) {
+    StartNewGame();
+    OpenSkills();
+    Tap("SkillManager.talentToggle");
+    Choose("SkillManager.talentSkillContent/tl-reborn"); // it wants five levels of "tl-grow" first
+    EXPECT_EQ(TextOf("SkillInfo.name"), "Lock of Fate Lv.0");
+    EXPECT_EQ(TextOf("SkillInfo.btnCostValue"), "400");
+    EXPECT_EQ(At("SkillInfo.btnCostImage").Need<Image>().sprite, Sprite::Load("UI/Icons/top_bar_soul"));
+    EXPECT_FALSE(At("SkillInfo.button").Need<Button>().IsInteractable());
+    EXPECT_EQ(TextOf("SkillInfo.btnActive"), "Level Up");
+
+    Tap("SkillManager.skillToggle");
+    Choose(Node("mee1"));
+    EXPECT_EQ(TextOf("SkillInfo.btnCostValue"), "1");
+    EXPECT_EQ(At("SkillInfo.btnCostImage").Need<Image>().sprite, Sprite::Load("UI/Icons/top_bar_skill"));
 }
 
 TEST_F(Growth, TheLegendOfTheTreeTogglesAndIsPutAwayWithThePage) {

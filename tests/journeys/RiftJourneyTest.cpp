@@ -80,6 +80,16 @@ protected:
 
     static int Stat(const char* key) { return Core::StatsManager::CurrentStats().Get(key); }
     static ExStage::Progress& Record() { return *ExStage::GetProgress("Forest"); }
+
+    // The texts logged since the last call; none of them may be an error.
+    std::vector<std::string> Logged() {
+        std::vector<std::string> texts;
+        for (const Driver::LogLine& line : driver->TakeLog()) {
+            EXPECT_NE(line.level, LogLevel::Error) << line.text;
+            texts.push_back(line.text);
+        }
+        return texts;
+    }
 };
 
 TEST_F(RiftJourney, AWinPaysTheLevelAndGoesBackToTheNormalStage) {
@@ -207,8 +217,10 @@ TEST_F(RiftJourney, AVideoDoublesTheWinAndTheLastLevelClosesTheRift) {
     EXPECT_EQ(Hero::Instance()->Leaf, 8);
     const int crystals = Hero::Instance()->Crystal;
     KillAll();
+    Logged();
     Tap("ExStageEndPopupWithBonus.adsBtn");
     Wait(5.2);
+    EXPECT_THAT(Logged(), testing::Contains("ExBonus: ExBonus, True"));
     ASSERT_TRUE(IsShown("ExStageEndPopupWithBonus"));
     EXPECT_EQ(TextOf("ExStageEndPopupWithBonus.resultTxt"), "Double Rewards");
     EXPECT_FALSE(IsShown("ExStageEndPopupWithBonus.adsBtn"));
@@ -284,8 +296,10 @@ TEST_F(RiftJourney, AVideoGivesLeavesUpToTheCapThreeTimesADay) {
     hero.Leaf = 9;
     OpenRiftWindow();
     EXPECT_EQ(TextOf("ExStageInfo.adToGetLeavesTimesTxt"), "Today 3 left");
+    Logged();
     Tap("ExStageInfo.getLeavesBtn");
     Wait(5.2);
+    EXPECT_THAT(Logged(), testing::Contains("LeafBonus: LeafBonus, True"));
     EXPECT_EQ(hero.Leaf, 10); // 1 to 3 drawn, 1 given
     ASSERT_TRUE(IsShown("LeafPopup"));
     EXPECT_EQ(TextOf("LeafPopup.bonusTxt"), "1");

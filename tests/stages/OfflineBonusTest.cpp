@@ -5,6 +5,8 @@
 #include "foundation/save/SystemUserData.h"
 #include "platform/Format.h"
 #include "rewards/bonus/SubBonus.h"
+#include "services/ServiceManager.h"
+#include "services/ads/AdsManager.h"
 #include "stages/offline/OfflineBonusPopup.h"
 #include "support/GameTest.h"
 #include "support/ScriptedRandom.h"
@@ -114,6 +116,31 @@ TEST_F(OfflineBonus, AResumeGrantsTheHoursAwayAtOnceAndShowsThem) {
         EXPECT_FALSE(IsShown("OfflineBonusPopup"));
         Hero::Instance()->Level = 1;
     }
+}
+
+TEST_F(OfflineBonus, TheWindowsVideoGrantsTheSameOnceMoreAndIgnoresOtherVideos) {
+    AwayInBackground(3600);
+    ASSERT_TRUE(IsShown("OfflineBonusPopup"));
+    const int granted = Hero::Instance()->Gold - gold;
+    const auto logged = [&] {
+        std::vector<std::string> lines;
+        for (const Driver::LogLine& line : driver->TakeLog()) {
+            EXPECT_NE(line.level, LogLevel::Error) << line.text;
+            lines.push_back(line.text);
+        }
+        return lines;
+    };
+    logged();
+    Managers::ServiceManager::AdsManager()->AdsFinish("LeafBonus");
+    EXPECT_THAT(logged(), testing::Contains("OfflineBonus: LeafBonus, False"));
+    EXPECT_TRUE(IsShown("OfflineBonusPopup.adsButton"));
+    EXPECT_EQ(Hero::Instance()->Gold - gold, granted);
+
+    Managers::ServiceManager::AdsManager()->AdsFinish(UI::OfflineBonusPopup::AdScene);
+    EXPECT_THAT(logged(), testing::Contains("OfflineBonus: OfflineBonus, True"));
+    EXPECT_FALSE(IsShown("OfflineBonusPopup.adsButton"));
+    EXPECT_TRUE(IsShown("OfflineBonusPopup.goldBonusArea"));
+    EXPECT_EQ(Hero::Instance()->Gold - gold, 2 * granted);
 }
 
 TEST_F(OfflineBonus, UnderTwoMinutesOrWhileTheWindowIsOpenNothingIsGranted) {

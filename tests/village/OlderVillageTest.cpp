@@ -102,6 +102,7 @@ TEST_F(OlderVillageTest, ThePayButtonFollowsTheCellAndTheBalance) {
     EXPECT_TRUE(Core::ItemUserData::LoadShopItem("sc-ball1").isFinished);
     button.UpdateStatus(scroll);
     EXPECT_EQ(button.CurrentStatus(), PayButton::Status::Interpreted);
+    EXPECT_EQ(TextOf(std::string(kPage) + "/Older/Details/Scroll/Read/Action/Text"), "Read"); // in the player's language
     EXPECT_FALSE(older.Need<Button>("Details/Scroll/Read").IsInteractable());
     EXPECT_EQ(ShopItem::GetRandEfValue(1), 0);
 }

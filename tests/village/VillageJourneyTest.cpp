@@ -1,6 +1,7 @@
 #include "village/VillageTest.h"
 
 #include "foundation/Host.h"
+#include "foundation/LocalizationManager.h"
 #include "stages/BaseStage.h"
 #include "foundation/boot/GameManager.h"
 #include "village/scrolls/ScrollManager.h"
@@ -194,6 +195,17 @@ TEST_F(VillageJourneyTest, AnIdleVillageFrameTouchesNoFile) {
 
 namespace Vellmor::Testing {
 namespace {
+
+TEST_F(VillageJourneyTest, TheScrollDetailsFollowALanguageChange) {
+    Tap("/UI/Bottom Bar/Tabs/Village");
+    Tap(On("Tabs/Scroll"));
+    EXPECT_EQ(TextOf("VillageScrollUiView.scrollState"), "Not read yet");
+    const std::string name = TextOf("VillageScrollUiView.itemName");
+    LocalizationManager::Instance()->SetLanguage(LocalizationManager::SimplifiedChinese);
+    EXPECT_EQ(TextOf("VillageScrollUiView.scrollState"), "未解读");
+    EXPECT_EQ(TextOf("VillageScrollUiView.scrollTitle"), "卷轴");
+    EXPECT_NE(TextOf("VillageScrollUiView.itemName"), name);
+}
 
 TEST_F(VillageJourneyTest, ThePageResetsToWeaponsAndTheShopkeeperTalksOfWhatIsBeingMade) {
     int shown = 0, left = 0;

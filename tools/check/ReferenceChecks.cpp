@@ -54,6 +54,12 @@ public:
 
     void Check(const AreaData& row, const Cells& cells) const { cells.In(stages, "stages", row.stages); }
 
+    // An awakening's name and description are text keys, shown in the player's language.
+    void Check(const AwakenData& row, const Cells& cells) const {
+        cells.In(uiTexts, "name", row.name);
+        cells.In(uiTexts, "desc", row.desc);
+    }
+
     void Check(const StageData& row, const Cells& cells) const {
         const Strings parts = Split(row.key, '_');
         cells.Require(parts.size() == 2 && ParseInt(parts[1]), "key", "the key is not <area>_<number>");

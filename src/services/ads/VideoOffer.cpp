@@ -1,5 +1,7 @@
 #include "services/ads/VideoOffer.h"
 
+#include "engine/core/Log.h"
+#include "platform/Format.h"
 #include "services/ServiceManager.h"
 #include "services/ads/AdsManager.h"
 
@@ -14,6 +16,7 @@ void VideoOffer::Open(const Object* owner, std::string adScene, std::function<vo
     const RefBase alive(owner);
     const auto ads = ServiceManager::AdsManager();
     ads->onAdsFinish.Add(&listener, [this, alive, onWatched](const std::string& watched) {
+        if (logsFinishes) Log::Info(Format("{0}: {1}, {2}", scene, watched, watched == scene));
         if (watched == scene && !alive.IsStale()) onWatched();
     });
     ads->onAdsReady.Add(&listener, [alive, onReady] {

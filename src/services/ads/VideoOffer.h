@@ -24,6 +24,9 @@ public:
     // Plays the video, or tells the player that there is none yet.
     void Show() const;
 
+    // Whether each finished video, of whatever scene, is logged with this offer's scene and whether it was this one.
+    bool logsFinishes = false;
+
 private:
     Object listener; // apart from the owner, which may have several offers
     std::string scene;

@@ -41,6 +41,7 @@ void ExStageEndPopupWithBonus::OnCreate() {
     if (!adsBtn) return;
     adsBtn->onClick.Add(this, [this] { ShowAd(); });
     OnAdsReady();
+    video.logsFinishes = true;
     video.Open(
         this, AdScene, [this] { GetDoubleBonus(); }, [this] { OnAdsReady(); });
 }

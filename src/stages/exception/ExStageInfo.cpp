@@ -132,6 +132,7 @@ void ExStageInfo::OnShow() {
     _exStageProgress->clicked = true;
     ExStage::SaveStages();
     RefreshLeafButton();
+    video.logsFinishes = true;
     video.Open(
         this, AdScene, [this] { GetLeaves(); }, [this] { RefreshLeafButton(); });
 }
@@ -251,6 +252,7 @@ void ExStageInfo::GetLeaves() {
     window.Need<LeafPopup>().Init(gain);
     hero.ReduceWatchAdToGetLeafTimes();
     RefreshLeafButton();
+    video.logsFinishes = true;
     video.Open(
         this, AdScene, [this] { GetLeaves(); }, [this] { RefreshLeafButton(); });
 }

@@ -179,15 +179,17 @@ std::string OfflineBonusManager::GenerateBonusText() {
         if (ad > 0) text += " + <color=#ffa500ff>" + ToText(ad) + "</color>";
         return text + close;
     };
+    // As the grants do, the sums stop at the largest amount rather than wrap.
+    const auto sum = [](int base, int extra, int ad) { return SaturatingAdd(SaturatingAdd(base, extra), ad); };
     std::string text =
-        Format("<size=52>+<color=white> {0}</color> 经验值</size>\n", s._expDelta + s._extraExp + s._adExp);
+        Format("<size=52>+<color=white> {0}</color> 经验值</size>\n", sum(s._expDelta, s._extraExp, s._adExp));
     if (s._extraExp > 0 || s._adExp > 0) text += breakdown(s._expDelta, s._extraExp, s._adExp, " ） \n</size>");
-    text += "<size=20> \n</size><size=52>+<color=white> " + ToText(s._goldDelta + s._extraGold + s._adGold) +
+    text += "<size=20> \n</size><size=52>+<color=white> " + ToText(sum(s._goldDelta, s._extraGold, s._adGold)) +
             "</color> 金币    \n</size>";
     if (s._extraGold > 0 || s._adGold > 0)
         text += breakdown(s._goldDelta, s._extraGold, s._adGold, " ）     \n</size>");
     if (s._extraSoul > 0) {
-        text += "<size=20>\n</size><size=52>+<color=white> " + ToText(s._extraSoul + s._adSoul) +
+        text += "<size=20>\n</size><size=52>+<color=white> " + ToText(SaturatingAdd(s._extraSoul, s._adSoul)) +
                 "</color> 斗魂    \n</size>";
         if (s._adSoul > 0)
             text += "\n<size=42>（ " + ToText(s._extraSoul) + " + <color=#ffa500ff>" + ToText(s._adSoul) + "</color>" +

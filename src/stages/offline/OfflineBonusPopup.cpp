@@ -27,6 +27,7 @@ void OfflineBonusPopup::OnCreate() {
     soulTitle->SetText(Txt("OfflineBonus_Soul"));
     goldTitle->SetText(Txt("Common_Gold"));
     OnAdsReady();
+    video.logsFinishes = true;
     video.Open(
         this, AdScene, [this] { GetBonus(); }, [this] { OnAdsReady(); });
 }

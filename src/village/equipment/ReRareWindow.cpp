@@ -3,10 +3,8 @@
 #include "combat/creatures/Hero.h"
 #include "foundation/Localize.h"
 #include "foundation/MathHelper.h"
-#include "foundation/boot/GameManager.h"
 #include "foundation/screens/Modal.h"
 #include "platform/Format.h"
-#include "village/equipment/EfsIconData.h"
 #include "village/equipment/EquipItemModel.h"
 
 namespace Vellmor::Modules::Village {
@@ -19,14 +17,7 @@ std::string Num(int64_t value) { return MathHelper::NumToStr(static_cast<float>(
 
 void ReRareWindow::Wire(Fields& fields) {
     fields("itemImage", itemImage)("itemName", itemName)("itemLevel", itemLevel)("itemLevelDesc", itemLevelDesc);
-    static constexpr std::array<std::array<const char*, 6>, 3> kNames{{
-        {"itemEf1Name", "itemEf1Icon", "itemEf1Limit", "itemEf1LimitPreview", "itemEf1Lock", "itemEf1ChangeIcon"},
-        {"itemEf2Name", "itemEf2Icon", "itemEf2Limit", "itemEf2LimitPreview", "itemEf2Lock", "itemEf2ChangeIcon"},
-        {"itemEf3Name", "itemEf3Icon", "itemEf3Limit", "itemEf3LimitPreview", "itemEf3Lock", "itemEf3ChangeIcon"}}};
-    for (int k = 0; k < 3; ++k) {
-        fields(kNames[k][0], efName[k])(kNames[k][1], efIcon[k])(kNames[k][2], efLimit[k]);
-        fields(kNames[k][3], efLimitPreview[k])(kNames[k][4], efLock[k])(kNames[k][5], efChangeIcon[k]);
-    }
+    rows.Wire(fields);
     fields("costInfoText", costInfoText)("costText1", costText1)("costText2", costText2)("costIcon", costIcon);
     fields("costInfoCrystalText", costInfoCrystalText)("costCrystalText1", costCrystalText1);
     fields("costCrystalText2", costCrystalText2)("costCrystalIcon", costCrystalIcon);
@@ -51,36 +42,8 @@ void ReRareWindow::EquipmentInitial(EquipItemModel& model, const std::string& it
                                     const VillageText::RankSets& rankSets) {
     _model = &model;
     _rankSets = rankSets;
-    itemImage->sprite = model.Icon();
-    if (model.lv < 1) {
-        itemName->SetText(model.Name());
-        itemLevelDesc->SetText(Localize::Txt(model.IsLock() ? "Village_No_Unlock" : "Village_No_Make"));
-        itemLevelDesc->color = VillageText::kNotMade;
-        itemLevel->SetText("");
-    } else {
-        itemName->SetText(itemNameText);
-        itemLevelDesc->SetText(Localize::Txt("Village_Item_Lv"));
-        itemLevelDesc->color = VillageText::kLevelOrange;
-        itemLevel->SetText(ToText(model.lv));
-    }
-    const std::array<int, 3> next = model.UpgradeEfs();
-    for (int k = 0; k < 3; ++k) {
-        if (model.lv + 1 < model.EfUnlockLv(k)) {
-            efLock[k]->Show();
-            efLock[k]->Need<Text>("Text").SetText(Format(Localize::Txt("Village_Format_EfValueLock"), model.EfUnlockLv(k)));
-            efLimitPreview[k]->SetText("");
-            efChangeIcon[k]->Hide();
-            continue;
-        }
-        efLock[k]->Hide();
-        efIcon[k]->sprite = EfsIconData::Get().GetIcon(model.GetEfType(k));
-        if (const auto* row = GameManager::EfTypeDataDict().Find(EnumName(model.GetEfType(k)))) efName[k]->SetText(row->Name());
-        const int top = model.EfLimit(k);
-        efLimit[k]->SetText(model.lv < 1 ? "+ 0" : Format(EfLimitF, Trunc(top * 0.5), top));
-        const bool preview = next[k] >= 1;
-        efLimitPreview[k]->SetText(preview ? Format(EfLimitF, Trunc(next[k] * 0.5), next[k]) : "");
-        efChangeIcon[k]->SetShown(preview);
-    }
+    ShowItemHeader(model, itemNameText, *itemImage, *itemName, *itemLevelDesc, *itemLevel);
+    rows.Show(model);
     costIcon->sprite = coin;
     costCrystalIcon->sprite = crystal;
     costInfoText->SetText(Format(Localize::Txt("Village_Format_CostInfo"), Num(model.ReRareCostGold()), Localize::Txt("Common_Gold")));
@@ -137,7 +100,7 @@ void ReRareWindow::ReRareUI() {
     const std::string name = VillageText::ForLanguage(m.NameSc(), m.NameTc(), m.NameJp(), m.NameEn(), m.Name());
     itemName->SetText(VillageText::NameWithRank(name, _rankSets, m.EfsRank()));
     for (int k = 0; k < 3; ++k) {
-        if (m.EfUnlockLv(k) <= m.lv) efLimit[k]->SetText(ToText(m.EfValue(k)));
+        if (m.EfUnlockLv(k) <= m.lv) rows.limit[static_cast<size_t>(k)]->SetText(ToText(m.EfValue(k)));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/Engine.h"
+#include "village/equipment/ItemWindowRows.h"
 #include "village/shop/VillageText.h"
 
 namespace Vellmor {
@@ -17,8 +18,6 @@ namespace Vellmor::Modules::Village {
 // template, opens it on the window layer and calls `EquipmentInitial`.
 class ReRareWindow : public Component {
 public:
-    static constexpr std::string_view EfLimitF = "+ {0}~{1}";
-
     void Wire(Fields& fields) override;
     void EquipmentInitial(EquipItemModel& model, const std::string& itemNameText, const VillageText::RankSets& rankSets);
     void ReRareUI();
@@ -34,9 +33,7 @@ private:
 
     Ref<Image> itemImage, costIcon, costCrystalIcon;
     Ref<Text> itemName, itemLevel, itemLevelDesc;
-    std::array<Ref<Text>, 3> efName, efLimit, efLimitPreview;
-    std::array<Ref<Image>, 3> efIcon;
-    std::array<Ref<Node>, 3> efLock, efChangeIcon;
+    ItemRangeRows rows;
     Ref<Text> costInfoText, costText1, costText2, costInfoCrystalText, costCrystalText1, costCrystalText2;
     Color costText2DefaultColor;
     Ref<Button> rerareButton, rerareCrystalButton, closeButton;

@@ -3,10 +3,8 @@
 #include "combat/creatures/Hero.h"
 #include "foundation/Localize.h"
 #include "foundation/MathHelper.h"
-#include "foundation/boot/GameManager.h"
 #include "foundation/screens/Modal.h"
 #include "platform/Format.h"
-#include "village/equipment/EfsIconData.h"
 #include "village/equipment/EquipItemModel.h"
 
 namespace Vellmor::Modules::Village {
@@ -20,14 +18,9 @@ std::string Num(int64_t value) { return MathHelper::NumToStr(static_cast<float>(
 void RebuildWindow::Wire(Fields& fields) {
     fields("titleText", titleText)("itemLvTitle", itemLvTitle)("itemImage", itemImage)("itemName", itemName);
     fields("itemLevel", itemLevel);
-    static constexpr std::array<std::array<const char*, 6>, 3> kNames{{
-        {"itemEf1Name", "itemEf1Icon", "itemEf1Limit", "itemEf1LimitPreview", "itemEf1Lock", "itemEf1RebuildIcon"},
-        {"itemEf2Name", "itemEf2Icon", "itemEf2Limit", "itemEf2LimitPreview", "itemEf2Lock", "itemEf2RebuildIcon"},
-        {"itemEf3Name", "itemEf3Icon", "itemEf3Limit", "itemEf3LimitPreview", "itemEf3Lock", "itemEf3RebuildIcon"}}};
-    for (int k = 0; k < 3; ++k) {
-        fields(kNames[k][0], efName[k])(kNames[k][1], efIcon[k])(kNames[k][2], efLimit[k]);
-        fields(kNames[k][3], efLimitPreview[k])(kNames[k][4], efLock[k])(kNames[k][5], efRebuildIcon[k]);
-    }
+    rows.Wire(fields);
+    static constexpr std::array<const char*, 3> kKeepNames{"itemEf1RebuildIcon", "itemEf2RebuildIcon", "itemEf3RebuildIcon"};
+    for (size_t k = 0; k < 3; ++k) fields(kKeepNames[k], efRebuildIcon[k]);
     fields("costInfoText", costInfoText)("costText1", costText1)("costText2", costText2)("costIcon", costIcon);
     fields("payButton", payButton)("costInfoCrystalText", costInfoCrystalText)("costCrystalText1", costCrystalText1);
     fields("costCrystalText2", costCrystalText2)("costCrystalIcon", costCrystalIcon)("payCrystalButton", payCrystalButton);
@@ -54,19 +47,14 @@ void RebuildWindow::EquipmentInitial(EquipItemModel& model, const VillageText::R
     const float talent = hero ? hero->GetTalentValue("tl-village-rebuild", 1, false) : 0.0f;
     int unlocked = 0;
     for (int k = 0; k < 3; ++k) {
-        if (model.lv < model.EfUnlockLv(k)) {
-            efLock[k]->Show();
-            efLock[k]->Need<Text>("Text").SetText(Format(Localize::Txt("Village_Format_EfValueLock"), model.EfUnlockLv(k)));
-            efLimitPreview[k]->SetText("");
-            efRebuildIcon[k]->GetNode().Hide();
+        const auto i = static_cast<size_t>(k);
+        if (!rows.ShowRow(k, model, model.lv >= model.EfUnlockLv(k))) {
+            efRebuildIcon[i]->GetNode().Hide();
             continue;
         }
-        efLock[k]->Hide();
-        efIcon[k]->sprite = EfsIconData::Get().GetIcon(model.GetEfType(k));
-        if (const auto* row = GameManager::EfTypeDataDict().Find(EnumName(model.GetEfType(k)))) efName[k]->SetText(row->Name());
-        efLimit[k]->SetText(ToText(model.EfValue(k)));
-        efLimitPreview[k]->SetText(Format(EfLimitF, model.EfLimit(k) / 2, model.EfLimit(k)));
-        efRebuildIcon[k]->GetNode().SetShown(talent > 0);
+        rows.limit[i]->SetText(ToText(model.EfValue(k)));
+        rows.preview[i]->SetText(Format(EfLimitF, model.EfLimit(k) / 2, model.EfLimit(k)));
+        efRebuildIcon[i]->GetNode().SetShown(talent > 0);
         ++unlocked;
     }
     for (const auto& toggle : efRebuildIcon) toggle->SetInteractable(unlocked > 1);
@@ -127,7 +115,7 @@ void RebuildWindow::RebuildUI() {
     const std::string name = VillageText::ForLanguage(m.NameSc(), m.NameTc(), m.NameJp(), m.NameEn(), m.Name());
     itemName->SetText(VillageText::NameWithRank(name, _rankSets, m.EfsRank()));
     for (int k = 0; k < 3; ++k) {
-        if (m.lv >= m.EfUnlockLv(k)) efLimit[k]->SetText(ToText(m.EfValue(k)));
+        if (m.lv >= m.EfUnlockLv(k)) rows.limit[static_cast<size_t>(k)]->SetText(ToText(m.EfValue(k)));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/Engine.h"
+#include "village/equipment/ItemWindowRows.h"
 #include "village/shop/VillageText.h"
 
 namespace Vellmor {
@@ -31,9 +32,7 @@ private:
 
     Ref<Text> titleText, itemLvTitle, itemName, itemLevel;
     Ref<Image> itemImage;
-    std::array<Ref<Text>, 3> efName, efLimit, efLimitPreview;
-    std::array<Ref<Image>, 3> efIcon;
-    std::array<Ref<Node>, 3> efLock;
+    ItemEffectRows rows;
     std::array<Ref<Toggle>, 3> efRebuildIcon;
     Ref<Text> costInfoText, costText1, costText2, costInfoCrystalText, costCrystalText1, costCrystalText2;
     Ref<Image> costIcon, costCrystalIcon;

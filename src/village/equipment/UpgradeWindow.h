@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/Engine.h"
+#include "village/equipment/ItemWindowRows.h"
 
 namespace Vellmor {
 class EquipItemModel;
@@ -16,8 +17,6 @@ namespace Vellmor::Modules::Village {
 // timed upgrade when the player confirms and can pay. A player short of gold is offered the money tree instead.
 class UpgradeWindow : public Component {
 public:
-    static constexpr std::string_view EfLimitF = "+ {0}~{1}";
-
     void Wire(Fields& fields) override;
     // `itemNameText` is the name as the page shows it, with its quality label.
     void EquipmentInitial(EquipItemModel& model, const std::string& itemNameText);
@@ -30,9 +29,7 @@ private:
     void Pay();
 
     Ref<Text> Title, itemName, itemUpgradeTime, itemLevel, itemLevelDesc;
-    std::array<Ref<Text>, 3> efName, efLimit, efLimitPreview;
-    std::array<Ref<Image>, 3> efIcon;
-    std::array<Ref<Node>, 3> efLock, efChangeIcon;
+    ItemRangeRows rows;
     Ref<Image> itemImage, costIcon;
     Ref<Text> costInfoText, costText1, costText2;
     Color costText2DefaultColor;

@@ -3,6 +3,7 @@
 #include "combat/creatures/Hero.h"
 #include "foundation/Calc.h"
 #include "foundation/Localize.h"
+#include "foundation/LocalizationManager.h"
 #include "foundation/boot/GameManager.h"
 #include "platform/Format.h"
 #include "village/equipment/TimerIconUiView.h"
@@ -38,6 +39,11 @@ void VillageScrollUiView::OnFirstFrame() {
         _selModel = ScrollManager::Models().front();
         RefreshDetail();
     }
+    // The chosen scroll's texts are written when it is chosen; a new language writes them again.
+    LocalizationManager::OnLanguageChange.Add(this, [this] {
+        scrollTitle->SetText(Localize::Txt("Village_Scroll_Title"));
+        if (_selModel) RefreshDetail();
+    });
 }
 
 void VillageScrollUiView::RefreshDetail() {

@@ -3,6 +3,7 @@
 #include "combat/creatures/Hero.h"
 #include "foundation/TimeSync.h"
 #include "foundation/screens/ViewManager.h"
+#include "platform/StackTrace.h"
 #include "platform/Strings.h"
 #include "rewards/tutorials/TutorialsManager.h"
 #include "stages/BaseStage.h"
@@ -115,9 +116,16 @@ void CheatsPanelUiController::OnFrame() {
 }
 
 void DebugViewerUiController::Add(LogLevel level, const std::string& message) {
+    // An error or a warning shows where it was logged from: first the call that logged it, then its callers in turn,
+    // leaving out the log's own calls, in which `Add` runs.
+    constexpr int kLogFrames = 3, kTraceDepth = 6;
+    const auto traced = [&](const char* colour) {
+        const std::string trace = "at " + Join(StackTrace(kLogFrames, kTraceDepth), " < ");
+        return std::string("<color=#") + colour + ">" + message + "\n" + trace + "</color>";
+    };
     std::string entry = message;
-    if (level == LogLevel::Error) entry = "<color=#FFFFFF>" + message + "\n</color>";
-    if (level == LogLevel::Warning) entry = "<color=#FFEB04>" + message + "\n</color>";
+    if (level == LogLevel::Error) entry = traced("FFFFFF");
+    if (level == LogLevel::Warning) entry = traced("FFEB04");
     std::shift_right(str.begin(), str.end(), 1);
     str[0] = std::move(entry);
     std::string text;

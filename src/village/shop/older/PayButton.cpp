@@ -120,11 +120,11 @@ void PayButton::FormatUi() {
         priceText->color = VillageText::kRed;
         break;
     case Status::Action: locked(Localize::Txt(action)); break;
-    case Status::NotAcquired: locked(NotAcquired); break;
-    case Status::Lock: locked(Lock); break;
+    case Status::NotAcquired: locked(Localize::Txt(NotAcquired)); break;
+    case Status::Lock: locked(Localize::Txt(Lock)); break;
     case Status::Undeveloped:
         if (function == Function::Rebuild) {
-            locked(Undeveloped);
+            locked(Localize::Txt(Undeveloped));
         } else if (function == Function::Upgrade) {
             style->color = unlockColor;
             button->SetInteractable(true);
@@ -132,8 +132,8 @@ void PayButton::FormatUi() {
             actionGroup->Hide();
         }
         break;
-    case Status::Interpreted: locked(Interpreted); break;
-    case Status::Maximit: locked(Maximit); break;
+    case Status::Interpreted: locked(Localize::Txt(Interpreted)); break;
+    case Status::Maximit: locked(Localize::Txt(Maximit)); break;
     }
 }
 

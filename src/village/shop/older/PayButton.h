@@ -55,6 +55,7 @@ private:
     void OnFrame() override;
     int64_t Balance() const;
 
+    // Text keys, each shown in the player's language; a text that is no key shows as it stands.
     std::string name, action;
     std::string NotAcquired = "未获得", Lock = "未解锁", Undeveloped = "未开发", Interpreted = "已解读", Maximit = "已满级";
     Sprite icon;

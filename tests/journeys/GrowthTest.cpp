@@ -146,14 +146,6 @@ TEST_F(Growth, APlanLearnsOnLevelUpStopsAtABlockedNodeAndLearnsAgainAfterARebirt
     hero().AddExp(hero().GetExpNextLv() * 40);
     EXPECT_TRUE(hero().IsSkillMastered("soul-atk"));
     EXPECT_FALSE(hero().IsSkillConflicted("soul-atk") && !hero().IsSkillMastered("soul-atk"));
-
-    // The three points of a super rebirth go into the plan before any level-up.
-    Tap("SubBonusUi.closeBtn"); // the first-purchase offer that the first life's end brings
-    hero().AddExp(100'000);
-    Reborn(true);
-    EXPECT_EQ(hero().Level, 1);
-    for (const char* key : {"atk-n-1", "soul-atk", "str-e-1"}) EXPECT_TRUE(hero().IsSkillMastered(key)) << key;
-    EXPECT_EQ(hero().Skp, 0);
 }
 
 TEST_F(Growth, ANewGameStartsWithThePlansOfItsOwnFile) {

@@ -12,14 +12,12 @@
 #include "foundation/screens/ViewManager.h"
 #include "foundation/screens/bars/BottomBar.h"
 #include "growth/awaken/AwakenPanel.h"
-#include "growth/plans/BuildPlanManager.h"
 #include "platform/Format.h"
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
 #include "rewards/bonus/SubBonus.h"
 #include "rewards/bonus/SubBonusUi.h"
 #include "rewards/records/StatsManager.h"
-#include "services/ServiceManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "stages/BattlePageUiController.h"
 #include "stages/LoopStage.h"
@@ -289,8 +287,6 @@ void StatusManager::Reborn() {
     float* rates[] = {&hero->strRate, &hero->comRate, &hero->dexRate, &hero->intRate};
     for (size_t i = 0; i < 4; ++i) *rates[i] = static_cast<float>(_rebornDataDict->Get(kRateKeys[i])) / 10;
     if (std::exchange(_isSuperReborn, false)) hero->Skp = SaturatingAdd(hero->Skp, 3);
-    // The points that the new life starts with go into the chosen plan at once, not only from the first level-up.
-    if (const Ref<Managers::BuildPlanManager> plans = Managers::ServiceManager::BuildPlanManager()) plans->AutoLearnSkill();
     if (*_onStatusUpdate) (*_onStatusUpdate)();
     OnRebornCount();
     RefreshRate();

@@ -92,6 +92,30 @@ TEST_F(TutorialsTest, AStepWhoseControlGoesAwayEndsAsDoneAndIsReported) {
     EXPECT_TRUE(Stored()[18]);
 }
 
+TEST_F(TutorialsTest, TheBookBubbleLeavesTheDescriptionFreeAndKeepsToItsTargetWhenThatMoves) {
+    StartNewGame();
+    Tap("/UI/Bottom Bar/Tabs/Book");
+    WaitUntil([&] { return Tutorials().CurStep() == 18 && Tutorials().InfoGo(); }, 2);
+    Node& bubble = *Tutorials().InfoGo();
+    const auto box = [&] { // a mirrored bubble has its corners swapped
+        const Bounds world = bubble.WorldBounds();
+        return Bounds{{std::min(world.min.x, world.max.x), std::min(world.min.y, world.max.y)},
+                      {std::max(world.min.x, world.max.x), std::max(world.min.y, world.max.y)}};
+    };
+    EXPECT_FALSE(box().Intersects(At("/UI/Contents/5 Book/Pages/Monsters/Upper/Story").WorldBounds()));
+    EXPECT_TRUE(box().Intersects(At("/UI/Contents/5 Book").WorldBounds()));
+
+    // As a scrolled page does, the target goes elsewhere; the bubble goes along, bobbing as before.
+    Node& pages = At("/UI/Contents/5 Book/Pages");
+    const Vec2 before = bubble.Position();
+    RectPlacement moved = pages.Placement();
+    moved.offset = moved.offset + Vec2{-120, 300};
+    pages.SetPlacement(moved);
+    Wait(Driver::kFrameSeconds);
+    EXPECT_FLOAT_EQ(bubble.Position().x, before.x - 120);
+    EXPECT_NEAR(bubble.Position().y, before.y + 300, 10.5);
+}
+
 TEST_F(TutorialsTest, TheRiftStepGivesItsGiftOnceWhileItWaitsForTheMapTab) {
     StartNewGame();
     std::vector<bool> flags(TutorialsManager::kSteps, true);

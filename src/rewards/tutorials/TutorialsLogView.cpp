@@ -24,11 +24,19 @@ void TutorialsLogView::OnFirstFrame() {
     home = GetNode().LocalPosition();
 }
 
+void TutorialsLogView::Follow() {
+    if (!aim) return;
+    Node& node = GetNode();
+    node.SetPosition(aim->WorldBounds().At(anchor));
+    home = node.LocalPosition();
+}
+
 void TutorialsLogView::OnFrame() {
     constexpr float kBob = 10;
     constexpr double kPace = 4; // radians a second, on the real clock: a story page stops the game's
     const float away = GetNode().Scale().y < 0 ? -1.0f : 1.0f;
     const auto lift = static_cast<float>(0.5 + 0.5 * std::sin(Time::RealNow() * kPace));
+    Follow();
     GetNode().SetLocalPosition(home + Vec2{0, away * kBob * lift});
     // A window opened over the page hides a bubble that points at something beneath it, instead of covering the window.
     GetNode().SetOpacity(IsAimCovered() ? 0 : 1);

@@ -2,6 +2,8 @@
 #include <regex>
 
 #include "combat/creatures/Hero.h"
+#include "foundation/boot/GameManager.h"
+#include "rewards/records/StatsManager.h"
 #include "driver/Journey.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/save/UserData.h"
@@ -12,6 +14,7 @@
 namespace Vellmor::Testing {
 namespace {
 
+using Core::StatsManager;
 using Core::Creatures::Hero;
 using testing::IsEmpty;
 
@@ -51,50 +54,126 @@ protected:
     }
 };
 
-TEST_F(LateScreens, NoneOverflowsOrShowsAKeyInAnyLanguage) {
-    StartNewGame();
-    Journey::SkipAhead(*driver, 1);
-    ReadStory();
-    for (int rarity = 0; rarity < 3; ++rarity) {
-        for (int i = 0; i < 3; ++i) SpiritsController::AddCheatSpirit(rarity, 0);
+// A save far into the game: every talent and skill, the last areas, a full purse, spirits, gear at its top level.
+class LateSave : public LateScreens {
+protected:
+    void SetUp() override {
+        StartNewGame();
+        Journey::SkipAhead(*driver, 1);
+        ReadStory();
+        for (int rarity = 0; rarity < 3; ++rarity) {
+            for (int i = 0; i < 3; ++i) SpiritsController::AddCheatSpirit(rarity, 0);
+        }
+        for (EquipItemModel* item : EquipManager::GetAll()) item->CheatLvMax();
     }
-    for (EquipItemModel* item : EquipManager::GetAll()) item->CheatLvMax();
+    template <class Visit>
+    void InEveryLanguage(Visit visit) {
+        for (const std::string_view language : kLanguages) {
+            SCOPED_TRACE(language);
+            LocalizationManager::Instance()->SetLanguage(language);
+            visit();
+        }
+    }
+};
 
-    for (const std::string_view language : kLanguages) {
-        SCOPED_TRACE(language);
-        LocalizationManager::Instance()->SetLanguage(language);
+TEST_F(LateSave, TheGrowthPagesAndWindowsFit) {
+    InEveryLanguage([&] {
         TapTab("Status");
         Fits("status");
         Tap("StatusManager.rebornWndBtn");
         Wait(0.3);
         Fits("rebirth");
         Tap("/UI/Contents/1 Status/Reborn Window/Panel/Close");
+        Tap("/UI/Contents/1 Status/Body/Hero/Awaken");
+        Wait(0.3);
+        Fits("awakening");
+        Tap("AwakenPanelController.content/AwakenSlot(Clone)/Selection/Choose");
+        Wait(0.3);
+        Fits("awakening offer");
+        Tap("/View Root/AwakenSelect(Clone)/Panel/Close");
+        Tap("/UI/Contents/1 Status/Awaken Panel/Panel/Close");
 
         TapTab("Skill");
-        Choose("SkillManager.battleSkillContent/mee1");
-        Fits("skill info");
+        for (const char* key : {"mee1", "soul-atk", "atk-n-1"}) {
+            Choose(std::string("SkillManager.battleSkillContent/") + key);
+            Fits(std::string("skill ") + key);
+            Tap("SkillInfo/Close");
+        }
         Tap("SkillManager.talentToggle");
-        Choose("SkillManager.talentSkillContent/tl-grow");
-        Fits("talent info");
+        for (const char* key : {"tl-grow", "tl-level", "tl-spirit-max"}) {
+            Choose(std::string("SkillManager.talentSkillContent/") + key);
+            Fits(std::string("talent ") + key);
+            Tap("SkillInfo/Close");
+        }
         Tap("SkillManager.skillToggle");
         Tap("SkillManager.buildPlanButton");
         Wait(0.3);
+        Choose("BuildPlanTreeController.battleSkillContent/mee1");
+        EXPECT_EQ(TextOf("BuildPlanInfo.name"), GameManager::SkillBattleDataDict().Find("mee1")->Name());
         Fits("build plans");
+        Tap("MainPanelController.useBtn");
+        Wait(0.2);
+        Fits("use a plan");
+        Tap("CommonConfirmWindow.cancelButton");
+        Tap("MainPanelController.resetBtn");
+        Wait(0.2);
+        Fits("clear a plan");
+        Tap("CommonConfirmWindow.cancelButton");
         Tap("MainPanelController.returnBtn");
+    });
+}
 
+TEST_F(LateSave, TheVillageAndTheSpiritWindowsFit) {
+    InEveryLanguage([&] {
+        const std::string page = "/UI/Contents/4 Village/";
         TapTab("Village");
-        Fits("village weapon");
-        Tap("/UI/Contents/4 Village/Tabs/Spirit");
-        Fits("village spirit");
+        for (const std::string tab : {"Weapon", "Armor", "Accessory", "Scroll", "Spirit"}) {
+            Tap(page + "Tabs/" + tab);
+            Wait(0.2);
+            Fits("village " + tab);
+        }
+        Tap(page + "Tabs/Weapon");
+        Tap(page + "Showcases/Upper/EquipmentDetails/Buttons/Connect");
+        Wait(0.3);
+        Fits("spirit link");
+        Tap("SpiritConnectUiView.closeBtn");
+        Tap(page + "Tabs/Spirit");
+        Tap(page + "Showcases/Upper/SpiritDetails/Buttons/Intensify");
+        Wait(0.3);
+        Fits("spirit strengthen");
+        Tap("SpiritCompromiseUiView.closeBtn");
+        Tap(page + "Showcases/Upper/SpiritDetails/Buttons/Bye");
+        Wait(0.3);
+        Fits("spirit release");
+        Tap("SpiritByeUiView.cancel");
+        Wait(0.2);
+        SpiritsController::Instance()->OpenGetPop(3, GameManager::SpiritDropDataArray().back().key, "DragonCave",
+                                                  {});
+        Wait(0.3);
+        Fits("spirits won");
+        Tap("ExceptionStageWinSpiritUiView.closeBtn");
+        Wait(0.2);
+    });
+}
 
+TEST_F(LateSave, TheBookFitsWithLateRecords) {
+    for (const auto& row : GameManager::StatsDataArray()) StatsManager::CounterUpdate(row.key, StatsManager::kLimit);
+    InEveryLanguage([&] {
         TapTab("Book");
-        for (const std::string tab : {"Illustration", "Achievement", "Stats", "Diary"}) {
+        const std::string book = "/UI/Contents/5 Book/";
+        Tap("UiManager.bookPanel/Tab/Illustration");
+        for (const auto& area : GameManager::AreaDataArray()) {
+            Tap(book + "Pages/Monsters/Areas/Viewport/Content/" + area.key);
+            Wait(0.2);
+            Fits("monsters of " + area.key);
+        }
+        for (const std::string tab : {"Achievement", "Stats", "Diary"}) {
             Tap("UiManager.bookPanel/Tab/" + tab);
             Wait(0.3);
             Fits("book " + tab);
         }
         TapTab("Battle");
-    }
+    });
 }
 
 TEST_F(LateScreens, TheSpiritTabBeforeTheFirstSpiritShowsThePlacesToFillInThePlayersLanguage) {

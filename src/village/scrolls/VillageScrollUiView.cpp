@@ -3,6 +3,7 @@
 #include "combat/creatures/Hero.h"
 #include "foundation/Calc.h"
 #include "foundation/Localize.h"
+#include "foundation/MathHelper.h"
 #include "foundation/boot/GameManager.h"
 #include "platform/Format.h"
 #include "village/equipment/TimerIconUiView.h"
@@ -79,8 +80,9 @@ void VillageScrollUiView::OnFrame() {
     if (!_selModel || !hero) return;
     const int64_t gold = hero->Gold;
     const int64_t left = gold - _selModel->UgGoldAfterTalent();
-    currentCash->SetText(ToText(gold));
-    afterCash->SetText(ToText(left));
+    // Shortened as the top bar shows the purse: a late purse runs to nine figures.
+    currentCash->SetText(MathHelper::NumToStr(static_cast<float>(gold)));
+    afterCash->SetText(MathHelper::NumToStr(static_cast<float>(left)));
     afterCash->color = left < 0 ? VillageText::kRed : AfterCashColor;
     const bool locked = _selModel->IsLock();
     const bool usable = !locked && !_selModel->isFinished && !_selModel->isUpgrading && left >= 0;

@@ -3,6 +3,12 @@
 
 #include "combat/creatures/Hero.h"
 #include "foundation/boot/GameManager.h"
+#include "foundation/screens/Modal.h"
+#include "foundation/screens/help/InfoManager.h"
+#include "rewards/story/StoryPanelUiController.h"
+#include "stages/exception/ExStage.h"
+#include "stages/exception/ExStageEndPopup.h"
+#include "stages/exception/ExStageInfo.h"
 #include "rewards/records/StatsManager.h"
 #include "driver/Journey.h"
 #include "foundation/LocalizationManager.h"
@@ -15,6 +21,7 @@ namespace Vellmor::Testing {
 namespace {
 
 using Core::StatsManager;
+using Modules::Map::ExStage;
 using Core::Creatures::Hero;
 using testing::IsEmpty;
 
@@ -26,8 +33,13 @@ constexpr std::string_view kLanguages[] = {LocalizationManager::SimplifiedChines
 class LateScreens : public GameTest {
 protected:
     static Hero& hero() { return *Hero::Instance(); }
-    void TapTab(const std::string& name) {
+    // After what opens by itself: story pages, and the bonus window that offers the day's login bonus.
+    void Settle() {
         ReadStory();
+        if (IsShown("/UI/Bonus/Window")) Tap("SubBonusUi.closeBtn");
+    }
+    void TapTab(const std::string& name) {
+        Settle();
         Tap("/UI/Bottom Bar/Tabs/" + name);
         Wait(0.3);
     }
@@ -65,6 +77,8 @@ protected:
             for (int i = 0; i < 3; ++i) SpiritsController::AddCheatSpirit(rarity, 0);
         }
         for (EquipItemModel* item : EquipManager::GetAll()) item->CheatLvMax();
+        Wait(1);
+        Settle();
     }
     template <class Visit>
     void InEveryLanguage(Visit visit) {
@@ -173,6 +187,126 @@ TEST_F(LateSave, TheBookFitsWithLateRecords) {
             Fits("book " + tab);
         }
         TapTab("Battle");
+    });
+}
+
+TEST_F(LateSave, EveryStoryPageAndEveryHelpWindowFits) {
+    InEveryLanguage([&] {
+        auto& story = At("StoryPanelUiController").Need<Controllers::Story::StoryPanelUiController>();
+        const auto readAll = [&](const std::string& first) {
+            for (int page = 0; IsShown("/View Root/Story Panel"); ++page) {
+                ASSERT_LT(page, 5);
+                Fits("story " + first + " page " + std::to_string(page + 1));
+                Tap("/View Root/Story Panel");
+                Wait(0.6);
+            }
+        };
+        for (const auto& row : GameManager::Config().story.dataArray) {
+            UserData::data().DeleteKey("Story/" + row.key);
+            using enum Spreadsheets::Trigger;
+            if (row.trigger == StageIn) story.EnterStageAction(row.triggerValue);
+            if (row.trigger == StageClear) story.ClearStageAction(row.triggerValue);
+            if (row.trigger == TutorialReborn) story.TutorialRebornAction();
+            if (row.trigger == TutorialSpirit) story.TutorialSpiritAction();
+            Wait(0.6);
+            readAll(row.key);
+        }
+        for (const auto& row : GameManager::InfoDataArray()) {
+            Core::InfoManager::ShowInfo(row.key);
+            Wait(0.3);
+            Fits("help " + row.key);
+            Tap("InfoPopupWnd.closeButton");
+            Wait(0.2);
+        }
+    });
+}
+
+TEST_F(LateSave, TheRiftWindowsOfEveryAreaFit) {
+    UserData::data().Save("Story/Exception-1", true);
+    for (const auto& area : GameManager::AreaDataArray()) {
+        if (ExStage::Progress* rift = ExStage::NewExStage(area.key)) rift->ResetAppearTime();
+    }
+    ExStage::ReduceExStageAppearTime(); // as the developer panel does
+    Wait(21);
+    InEveryLanguage([&] {
+        for (const auto& area : GameManager::AreaDataArray()) {
+            EXPECT_TRUE(ExStage::HasException(area.key)) << area.key;
+            UI::ExStageInfo::Open(area.key);
+            Wait(0.3);
+            Fits("rift of " + area.key);
+            Modal::Close(At("ExStageInfo"));
+            Wait(0.2);
+        }
+        ExStage::BonusCrystal = 123'456;
+        ExStage::BonusGold = 987'654'321;
+        ExStage::BonusSoul = 55'555;
+        ExStage::BonusSpiritNum = 0;
+        const struct {
+            const char* window;
+            bool won, twice;
+        } ends[] = {{"Win", true, false}, {"Lose", false, false}, {"Win Double", true, true}};
+        for (const auto& [window, won, twice] : ends) {
+            Node& shown = Modal::Open(std::string("Prefabs/UI/Exception Stage/Exception Stage ") + window, false, true);
+            shown.Need<UI::ExStageEndPopupWithBonus>().InitUi(won, twice);
+            Wait(0.3);
+            Fits(std::string("rift ") + window);
+            Modal::Close(shown);
+            Wait(0.2);
+        }
+        for (const bool more : {false, true}) {
+            Node& shown = Modal::Open("Prefabs/UI/Exception Stage/Exception Stage Win Complete", false, true);
+            shown.Need<UI::ExStageEndPopupWithoutBonus>().InitUi(more);
+            Wait(0.3);
+            Fits(more ? "rift level won" : "rift complete");
+            Modal::Close(shown);
+            Wait(0.2);
+        }
+    });
+}
+
+TEST_F(LateSave, TheBonusWindowThePurchaseSheetAndItsAnswersFit) {
+    UserData::data().Save("Story/Spirit", true);
+    InEveryLanguage([&] {
+        TapTab("Battle");
+        Settle();
+        Tap("/UI/Contents/3 Battle/Upper/Shortcuts/Login Bonus");
+        Wait(0.3);
+        for (const std::string tab : {"vip", "login", "moneyTree", "firstPay", "salePack"}) {
+            if (!IsShown("SubBonusUi." + tab + "Tgl")) continue;
+            Tap("SubBonusUi." + tab + "Tgl");
+            Wait(0.3);
+            Fits("bonus " + tab);
+        }
+        if (IsShown("SubBonusUi.firstPayTgl")) {
+            Tap("SubBonusUi.firstPayTgl");
+            Tap("FirstPay.payBtn");
+            Wait(0.3);
+            Fits("purchase sheet");
+            Tap("SandboxPaymentSheet.cancelBtn");
+            Wait(0.3);
+            Fits("purchase cancelled");
+            Tap("CommonConfirmWindow.cancelButton");
+        }
+        Tap("SubBonusUi.closeBtn");
+        Wait(0.2);
+    });
+}
+
+TEST_F(LateSave, ASuperRebirthFitsFromTheVideoToTheNewLife) {
+    InEveryLanguage([&] {
+        hero().Level = static_cast<int>(hero().GetTalentValue("tl-level")); // back at the cap, as the last life was
+        Wait(2); // the next video loads
+        TapTab("Status");
+        Tap("StatusManager.rebornWndBtn");
+        Wait(0.3);
+        Tap("StatusManager.adsRebornBtn");
+        Wait(0.5);
+        Fits("video");
+        Wait(5);
+        Fits("rebirth under way");
+        Wait(3);
+        Fits("after rebirth");
+        Settle();
     });
 }
 

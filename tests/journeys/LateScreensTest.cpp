@@ -2,7 +2,10 @@
 #include <regex>
 
 #include "combat/creatures/Hero.h"
+#include "foundation/Host.h"
 #include "foundation/boot/GameManager.h"
+#include "foundation/save/SaveListManager.h"
+#include "foundation/screens/dev/CheatsManager.h"
 #include "foundation/screens/Modal.h"
 #include "foundation/screens/help/InfoManager.h"
 #include "rewards/story/StoryPanelUiController.h"
@@ -308,6 +311,73 @@ TEST_F(LateSave, ASuperRebirthFitsFromTheVideoToTheNewLife) {
         Fits("after rebirth");
         Settle();
     });
+}
+
+TEST_F(LateScreens, TheTitlePanelsFitWithManyCopiesAndALongAnnouncement) {
+    StartNewGame();
+    Journey::SkipAhead(*driver, 1);
+    Settle();
+    for (int copy = 0; copy < 45; ++copy) {
+        Managers::SaveListManager::CopySaveData();
+        Wait(1);
+    }
+    UserData::Save("auto");
+    std::string news;
+    for (int i = 0; i < 12; ++i) news += "Version 9.9 brings new rifts, longer seasons and a kinder dragon. ";
+    Launch();
+    Host::Get().MountStandIn(Party::kWebContent, [&](const HttpRequest&) {
+        return HttpReply{200, Value(Value::Object{{"PlayableVersion", Value(Value::Array{Value("9.9")})},
+                                                  {"Title", Value("News of the season")},
+                                                  {"Content", Value(news)}})
+                                  .ToJson()};
+    });
+    Wait(5.2);
+    ASSERT_TRUE(IsShown("TitlePageUiController.announcementPanel"));
+    for (const std::string_view language : kLanguages) {
+        SCOPED_TRACE(language);
+        LocalizationManager::Instance()->SetLanguage(language);
+        Fits("announcement");
+        At("TitlePageUiController.announcementPanel").Hide();
+        Tap("TitlePageUiController.saveListBtn");
+        Wait(0.3);
+        EXPECT_EQ(At("SaveListController.listGo").ChildCount(), 5);
+        Fits("save list");
+        Tap("SaveListController.listGo/SaveDataInfo(Clone)/**/Load");
+        Wait(0.2);
+        Fits("load a copy");
+        Tap("CommonConfirmWindow.cancelButton");
+        Tap("SaveListController.cancelBtn");
+        Tap("TitlePageUiController.creditsBtn");
+        Wait(0.3);
+        Fits("credits");
+        At("TitlePageUiController.creditsPanel").Hide();
+        At("TitlePageUiController.announcementPanel").Show();
+    }
+}
+
+TEST_F(LateScreens, TheDeveloperPanelAndTheLogViewerFit) {
+    options.dev = true;
+    StartNewGame();
+    Wait(1);
+    for (CheatsPanelUiController* panel : Scene::Root().GetAllInChildren<CheatsPanelUiController>()) panel->Close();
+    Wait(0.1);
+    for (const std::string_view language : kLanguages) {
+        SCOPED_TRACE(language);
+        LocalizationManager::Instance()->SetLanguage(language);
+        At("CheatsManager").Need<CheatsManager>().OpenCheatsPanel();
+        Wait(0.3);
+        Fits("developer panel");
+        Tap("CheatsPanelUiController.close");
+        Wait(0.1);
+        Node& viewer = At("/View Root/Debug Viewer");
+        viewer.Show();
+        Log::Warning("A warning long enough to need a second line in the viewer, as a path to a save file does.");
+        Log::Error(std::string(300, 'x'));
+        Wait(0.1);
+        Fits("log viewer");
+        viewer.Hide();
+    }
+    TakeErrors();
 }
 
 TEST_F(LateScreens, TheSpiritTabBeforeTheFirstSpiritShowsThePlacesToFillInThePlayersLanguage) {

@@ -3,6 +3,8 @@
 
 #include "combat/creatures/Hero.h"
 #include "foundation/Host.h"
+#include "foundation/Localize.h"
+#include "foundation/screens/CommonConfirmWindow.h"
 #include "foundation/boot/GameManager.h"
 #include "foundation/save/SaveListManager.h"
 #include "foundation/screens/dev/CheatsManager.h"
@@ -311,6 +313,35 @@ TEST_F(LateSave, ASuperRebirthFitsFromTheVideoToTheNewLife) {
         Fits("after rebirth");
         Settle();
     });
+}
+
+TEST_F(LateScreens, EveryMessageOfTheSharedDialogFits) {
+    StartNewGame();
+    const std::pair<const char*, const char*> dialogs[] = {
+        {"Pay_Waiting_Title", "Pay_Waiting"},      {"Pay_Result_Title", "Pay_StillOpen"},
+        {"Pay_Result_Title", "Pay_Succeeded"},     {"Pay_Result_Title", "Pay_NotPaid"},
+        {"Pay_Result_Title", "Pay_OrderClosed"},   {"Pay_Result_Title", "Pay_Failed"},
+        {"Pay_Result_Title", "Pay_NoNetwork"},     {"Pay_Result_Title", "Pay_NoWallet"},
+        {"Pay_Result_Title", "Pay_TimedOut"},      {"Pay_Result_Title", "Pay_Error"},
+        {"Cloud_Save_Title", "Cloud_Save_Auto"},   {"Cloud_Save_Title", "Cloud_Save_Uploading"},
+        {"Cloud_Save_Title", "Cloud_Save_Succeed"}, {"Cloud_Save_Title", "Cloud_Save_Failed"},
+        {"Cloud_Load_Title", "Cloud_Load_Warring"}, {"Cloud_Load_Title", "Cloud_Load_Downloading"},
+        {"Cloud_Load_Title", "Cloud_Load_Succeed"}, {"Cloud_Load_Title", "Cloud_Load_LoadText"},
+        {"Cloud_Load_Title", "Cloud_Load_Failed"}, {"SaveList_Load", "SaveList_LoadFailed"},
+        {"Setting_SaveList", "SaveList_LoadConfirm"}, {"BuildPlan_Title_Use", "BuildPlan_Desc_Use"},
+        {"BuildPlan_Title_Stop", "BuildPlan_Desc_Stop"}, {"BuildPlan_Title_Clear", "BuildPlan_Desc_Clear"},
+        {"Village_GoToMoneyTree_Title", "Village_GoToMoneyTree_Desc"}, {"展示广告", "广告还未准备好"}};
+    for (const std::string_view language : kLanguages) {
+        SCOPED_TRACE(language);
+        LocalizationManager::Instance()->SetLanguage(language);
+        for (const auto& [title, desc] : dialogs) {
+            CommonConfirmWindow& dialog = CommonConfirmWindow::Open(Localize::Txt(title), Localize::Txt(desc));
+            Wait(0.2);
+            Fits(desc);
+            dialog.Close();
+            Wait(0.2);
+        }
+    }
 }
 
 TEST_F(LateScreens, TheTitlePanelsFitWithManyCopiesAndALongAnnouncement) {

@@ -191,6 +191,13 @@ TEST_F(LateSave, TheBookFitsWithLateRecords) {
             Wait(0.3);
             Fits("book " + tab);
         }
+        int written = 0; // the pages not reached yet are not listed
+        for (Node* page : At("DiaryCtrl.pagesGroup").Children()) {
+            if (!page->IsShown()) continue;
+            driver->Tap(*page);
+            Fits("diary page " + std::to_string(++written));
+        }
+        EXPECT_GT(written, 20) << "a late save has most pages of the diary";
         TapTab("Battle");
     });
 }
@@ -293,6 +300,11 @@ TEST_F(LateSave, TheBonusWindowThePurchaseSheetAndItsAnswersFit) {
             Tap("CommonConfirmWindow.cancelButton");
         }
         Tap("SubBonusUi.closeBtn");
+        Wait(0.2);
+        driver->Background(8 * 3600.0);
+        Wait(0.5);
+        Fits("offline bonus");
+        Tap("OfflineBonusPopup.okButton");
         Wait(0.2);
     });
 }

@@ -8,6 +8,8 @@
 #include "foundation/boot/GameManager.h"
 #include "foundation/save/SaveListManager.h"
 #include "foundation/screens/dev/CheatsManager.h"
+#include "growth/skill/SkillManager.h"
+#include "rewards/tutorials/TutorialsManager.h"
 #include "foundation/screens/Modal.h"
 #include "foundation/screens/help/InfoManager.h"
 #include "rewards/story/StoryPanelUiController.h"
@@ -53,7 +55,8 @@ protected:
         Wait(0.3);
     }
 
-    // Shown texts that are larger than their boxes, or that show a table key in place of a text.
+    // Shown texts that are larger than their boxes, or that show a table key in place of a text. With LATE_SHOTS set
+    // to a folder, each screen checked is also written there as a picture, for a person to look at.
     void Fits(std::string_view screen) {
         SCOPED_TRACE(screen);
         EXPECT_THAT(Overflowing(), IsEmpty());
@@ -113,15 +116,25 @@ TEST_F(LateSave, TheGrowthPagesAndWindowsFit) {
         Tap("/UI/Contents/1 Status/Awaken Panel/Panel/Close");
 
         TapTab("Skill");
-        for (const char* key : {"mee1", "soul-atk", "atk-n-1"}) {
-            Choose(std::string("SkillManager.battleSkillContent/") + key);
-            Fits(std::string("skill ") + key);
+        // The skills on view with the longest descriptions in this language, and every talent at its late level.
+        std::vector<const Spreadsheets::SkillBattleData*> skills;
+        for (const auto& row : GameManager::SkillBattleDataArray()) skills.push_back(&row);
+        std::ranges::sort(skills, std::greater{}, [](const auto* row) { return row->Desc().size(); });
+        int read = 0;
+        for (const auto* skill : skills) {
+            Node& icon = At("SkillManager.battleSkillContent/" + skill->key);
+            Modules::Skill::SkillManager::Centre(*icon.GetInParents<ScrollView>(), icon); // as a drag would
+            Wait(0.1);
+            if (!icon.IsShownInTree()) continue; // not found yet
+            Choose("SkillManager.battleSkillContent/" + skill->key);
+            Fits("skill " + skill->key);
             Tap("SkillInfo/Close");
+            if (++read == 4) break;
         }
         Tap("SkillManager.talentToggle");
-        for (const char* key : {"tl-grow", "tl-level", "tl-spirit-max"}) {
-            Choose(std::string("SkillManager.talentSkillContent/") + key);
-            Fits(std::string("talent ") + key);
+        for (const auto& talent : GameManager::SkillTalentDataArray()) {
+            Choose("SkillManager.talentSkillContent/" + talent.key);
+            Fits("talent " + talent.key);
             Tap("SkillInfo/Close");
         }
         Tap("SkillManager.skillToggle");
@@ -352,6 +365,25 @@ TEST_F(LateScreens, EveryMessageOfTheSharedDialogFits) {
             Fits(desc);
             dialog.Close();
             Wait(0.2);
+        }
+    }
+}
+
+TEST_F(LateScreens, EveryTutorialBubbleAndLockHintFits) {
+    StartNewGame();
+    TutorialsManager& tutorials = *TutorialsManager::Instance();
+    Node& target = At("/UI/Contents/3 Battle/Upper");
+    for (const std::string_view language : kLanguages) {
+        SCOPED_TRACE(language);
+        LocalizationManager::Instance()->SetLanguage(language);
+        for (const auto& row : GameManager::Config().tutorialsInfo.dataArray) {
+            for (const std::string& text : {row.Text(), row.Hint()}) {
+                if (text.empty()) continue;
+                Node& bubble = tutorials.MakeInfoPop(row.logdir, text, target, 0.5f, 0.5f);
+                Wait(Driver::kFrameSeconds);
+                Fits("tutorial " + row.key);
+                bubble.DestroyNow();
+            }
         }
     }
 }

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <map>
 #include <regex>
 
 #include "combat/creatures/Hero.h"
@@ -22,6 +23,7 @@
 #include "foundation/save/UserData.h"
 #include "support/GameTest.h"
 #include "village/equipment/EquipManager.h"
+#include "village/scrolls/ScrollManager.h"
 #include "village/spirits/SpiritsController.h"
 
 namespace Vellmor::Testing {
@@ -64,6 +66,20 @@ protected:
         for (const Text* text : Scene::Root().GetAllInChildren<Text>()) {
             if (text->GetNode().IsShownInTree() && std::regex_match(text->GetText(), key)) {
                 ADD_FAILURE() << text->GetNode().Path() << " shows " << text->GetText();
+            }
+        }
+        // A text of the interface left in English after the player picked another language.
+        if (LocalizationManager::Instance()->language != LocalizationManager::English) {
+            static const auto english = [] {
+                std::map<std::string, std::vector<std::string>, std::less<>> keys;
+                for (const auto& row : GameManager::Config().uiText.dataArray) keys[row.english].push_back(row.key);
+                return keys;
+            }();
+            for (const Text* text : Scene::Root().GetAllInChildren<Text>()) {
+                const auto found = english.find(text->GetText());
+                if (!text->GetNode().IsShownInTree() || text->GetText().empty() || found == english.end()) continue;
+                if (std::ranges::none_of(found->second, [&](const auto& k) { return Localize::Txt(k) == text->GetText(); }))
+                    ADD_FAILURE() << text->GetNode().Path() << " is still in English: " << text->GetText();
             }
         }
         if (const char* folder = std::getenv("LATE_SHOTS")) {
@@ -164,6 +180,8 @@ TEST_F(LateSave, TheVillageAndTheSpiritWindowsFit) {
             Wait(0.2);
             Fits("village " + tab);
         }
+        EXPECT_EQ(TextOf(page + "Showcases/Upper/ScrollDetails/Name"),
+                  GameManager::ItemsDataDict().Find(ScrollManager::Models().front()->key)->Name());
         Tap(page + "Tabs/Weapon");
         Tap(page + "Showcases/Upper/EquipmentDetails/Buttons/Connect");
         Wait(0.3);

@@ -3,6 +3,7 @@
 #include "combat/creatures/Hero.h"
 #include "foundation/Calc.h"
 #include "foundation/Localize.h"
+#include "foundation/LocalizationManager.h"
 #include "foundation/MathHelper.h"
 #include "foundation/boot/GameManager.h"
 #include "platform/Format.h"
@@ -21,6 +22,11 @@ void VillageScrollUiView::Wire(Fields& fields) {
 
 void VillageScrollUiView::OnFirstFrame() {
     scrollTitle->SetText(Localize::Txt("Village_Scroll_Title"));
+    // The detail stays up while the player picks another language in the settings.
+    LocalizationManager::OnLanguageChange.Add(this, [this] {
+        scrollTitle->SetText(Localize::Txt("Village_Scroll_Title"));
+        if (_selModel) RefreshDetail();
+    });
     for (Node* placeholder : contentScroll->Children()) placeholder->Destroy();
     for (ScrollItemModel* model : ScrollManager::Models()) {
         auto& view = Instantiate(icon, contentScroll.Get()).Need<TimerIconUiView>();

@@ -280,6 +280,19 @@ TEST_F(LateSave, TheRiftWindowsOfEveryAreaFit) {
             Modal::Close(At("ExStageInfo"));
             Wait(0.2);
         }
+        // Leaves for a video, and what it gave; three videos a day, and the rift journey shows it in English.
+        if (LocalizationManager::Instance()->language != LocalizationManager::English) {
+            hero().Leaf = 0;
+            Wait(2);
+            UI::ExStageInfo::Open("Forest");
+            Wait(0.3);
+            Tap("ExStageInfo.getLeavesBtn");
+            Wait(5.2);
+            Fits("leaves won");
+            Tap("LeafPopup.okBtn");
+            Modal::Close(At("ExStageInfo"));
+            Wait(0.2);
+        }
         ExStage::BonusCrystal = 123'456;
         ExStage::BonusGold = 987'654'321;
         ExStage::BonusSoul = 55'555;

@@ -1,4 +1,5 @@
 #include "combat/creatures/Hero.h"
+#include "driver/Journey.h"
 #include "foundation/save/UserData.h"
 #include "foundation/screens/dev/CheatsManager.h"
 #include "rewards/tutorials/TutorialsLogView.h"
@@ -114,6 +115,39 @@ TEST_F(TutorialsTest, TheBookBubbleLeavesTheDescriptionFreeAndKeepsToItsTargetWh
     Wait(Driver::kFrameSeconds);
     EXPECT_FLOAT_EQ(bubble.Position().x, before.x - 120);
     EXPECT_NEAR(bubble.Position().y, before.y + 300, 10.5);
+}
+
+TEST_F(TutorialsTest, TheAreaBubbleRidesTheScrolledListAndGoesWhenItsAreaIsScrolledAway) {
+    StartNewGame();
+    Journey::SkipAhead(*driver, 0.6f); // areas enough to fill more than the list's width
+    std::vector<bool> flags(TutorialsManager::kSteps, true);
+    flags[12] = flags[13] = false;
+    ContinueWith(flags);
+    UserData::data().Save("Story/Exception-1", true);
+    Wait(0.5);
+    ReadStory();
+    Tap("/UI/Bottom Bar/Tabs/Map");
+    WaitUntil([&] { return Tutorials().CurStep() == 13 && Tutorials().InfoGo(); }, 2);
+    const Ref<Node> bubble = Tutorials().InfoGo();
+    Node& list = At("/UI/Contents/6 Map/Areas/Viewport/Content");
+    const auto centre = [&] { return list.Child(0).WorldBounds().Center().x; };
+    const float offset = bubble->Position().x - centre();
+    const float start = centre();
+    EXPECT_EQ(bubble->Opacity(), 1);
+
+    // Dragged by the right end of the list, so that the area named is not chosen.
+    const Bounds view = list.Parent()->WorldBounds();
+    const Vec2 from{view.max.x - 60, kScreenSize.y - view.Center().y};
+    driver->Drag(from, from + Vec2{-200, 0});
+    Wait(1);
+    ASSERT_TRUE(bubble);
+    EXPECT_LT(centre(), start - 100) << "the list scrolled";
+    EXPECT_NEAR(bubble->Position().x - centre(), offset, 0.5f);
+    for (int i = 0; i < 3; ++i) driver->Drag(from, from + Vec2{-800, 0});
+    Wait(1);
+    ASSERT_TRUE(bubble);
+    EXPECT_LT(list.Child(0).WorldBounds().max.x, view.min.x);
+    EXPECT_EQ(bubble->Opacity(), 0) << "its area is out of the list's view";
 }
 
 TEST_F(TutorialsTest, TheRiftStepGivesItsGiftOnceWhileItWaitsForTheMapTab) {

@@ -49,7 +49,12 @@ void TutorialsLogView::OnFrame() {
 bool TutorialsLogView::IsAimCovered() const {
     if (!aim || !aim->GetInParents<Canvas>()) return false;
     if (Modal::HasOpenWindow() && !aim->IsInside(Modal::ModalCanvasTrans())) return true;
-    const Node* hit = Input::HitTest(aim->WorldBounds().Center());
+    // Scrolled out of the list it sits in: the bubble would point at nothing.
+    const Vec2 centre = aim->WorldBounds().Center();
+    for (const Node* above = aim->Parent(); above; above = above->Parent()) {
+        if (above->Get<Clip>() && !above->WorldBounds().Contains(centre)) return true;
+    }
+    const Node* hit = Input::HitTest(centre);
     return hit && hit->GetInParents<Canvas>() && !hit->IsInside(*aim) && !aim->IsInside(*hit);
 }
 

@@ -5,7 +5,7 @@
 namespace Vellmor {
 
 // A guide bubble: one text, pointed at a control from one of four sides. It keeps to its point on the control while the
-// page under it scrolls or the control moves. The tutorials mark it finished; on the frame after, it ends the running
+// page under it scrolls or the control moves, and fades while the control is covered or scrolled out of its list. The tutorials mark it finished; on the frame after, it ends the running
 // step and removes itself.
 class TutorialsLogView : public Component {
 public:

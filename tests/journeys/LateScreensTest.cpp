@@ -486,6 +486,25 @@ TEST_F(LateScreens, TheDeveloperPanelAndTheLogViewerFit) {
     TakeErrors();
 }
 
+TEST_F(LateScreens, TheMapOpensWithTheAreaOfItsStagesInView) {
+    StartNewGame();
+    Journey::SkipAhead(*driver, 0.6f); // far along a list wider than the screen
+    Settle();
+    for (int visit = 0; visit < 2; ++visit) {
+        TapTab("Map");
+        const Node& list = At("/UI/Contents/6 Map/Areas/Viewport");
+        const Node& area = At("/UI/Contents/6 Map/Areas/Viewport/Content/Swamp");
+        EXPECT_TRUE(area.Need<Toggle>().IsOn()) << visit;
+        EXPECT_TRUE(list.WorldBounds().Contains(area.WorldBounds().Center())) << visit;
+        const Bounds view = list.WorldBounds(); // dragged back to the start, and the page left
+        const Vec2 from{view.min.x + 60, kScreenSize.y - view.Center().y};
+        for (int i = 0; i < 3; ++i) driver->Drag(from, from + Vec2{900, 0});
+        Wait(1);
+        EXPECT_FALSE(view.Contains(area.WorldBounds().Center()));
+        TapTab("Battle");
+    }
+}
+
 TEST_F(LateScreens, TheSpiritTabBeforeTheFirstSpiritShowsThePlacesToFillInThePlayersLanguage) {
     StartNewGame();
     const std::string tab = "/UI/Contents/4 Village/";

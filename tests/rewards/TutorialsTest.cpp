@@ -131,13 +131,19 @@ TEST_F(TutorialsTest, TheAreaBubbleRidesTheScrolledListAndGoesWhenItsAreaIsScrol
     const Ref<Node> bubble = Tutorials().InfoGo();
     Node& list = At("/UI/Contents/6 Map/Areas/Viewport/Content");
     const auto centre = [&] { return list.Child(0).WorldBounds().Center().x; };
-    const float offset = bubble->Position().x - centre();
-    const float start = centre();
-    EXPECT_EQ(bubble->Opacity(), 1);
-
-    // Dragged by the right end of the list, so that the area named is not chosen.
+    // The map opened on the area being played, far along the list: the first area is out of view, and so is its
+    // bubble, until the list is dragged back to its start (by its right end, so that no area is chosen).
+    Wait(0.1);
+    EXPECT_EQ(bubble->Opacity(), 0);
     const Bounds view = list.Parent()->WorldBounds();
     const Vec2 from{view.max.x - 60, kScreenSize.y - view.Center().y};
+    for (int i = 0; i < 3; ++i) driver->Drag(from, from + Vec2{900, 0});
+    Wait(1);
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(bubble->Opacity(), 1);
+    const float offset = bubble->Position().x - centre();
+    const float start = centre();
+
     driver->Drag(from, from + Vec2{-200, 0});
     Wait(1);
     ASSERT_TRUE(bubble);

@@ -4,7 +4,6 @@
 #include "foundation/Calc.h"
 #include "foundation/Localize.h"
 #include "foundation/LocalizationManager.h"
-#include "foundation/MathHelper.h"
 #include "foundation/boot/GameManager.h"
 #include "platform/Format.h"
 #include "village/equipment/TimerIconUiView.h"
@@ -22,11 +21,6 @@ void VillageScrollUiView::Wire(Fields& fields) {
 
 void VillageScrollUiView::OnFirstFrame() {
     scrollTitle->SetText(Localize::Txt("Village_Scroll_Title"));
-    // The detail stays up while the player picks another language in the settings.
-    LocalizationManager::OnLanguageChange.Add(this, [this] {
-        scrollTitle->SetText(Localize::Txt("Village_Scroll_Title"));
-        if (_selModel) RefreshDetail();
-    });
     for (Node* placeholder : contentScroll->Children()) placeholder->Destroy();
     for (ScrollItemModel* model : ScrollManager::Models()) {
         auto& view = Instantiate(icon, contentScroll.Get()).Need<TimerIconUiView>();
@@ -45,6 +39,11 @@ void VillageScrollUiView::OnFirstFrame() {
         _selModel = ScrollManager::Models().front();
         RefreshDetail();
     }
+    // The chosen scroll's texts are written when it is chosen; a new language writes them again.
+    LocalizationManager::OnLanguageChange.Add(this, [this] {
+        scrollTitle->SetText(Localize::Txt("Village_Scroll_Title"));
+        if (_selModel) RefreshDetail();
+    });
 }
 
 void VillageScrollUiView::RefreshDetail() {
@@ -86,9 +85,8 @@ void VillageScrollUiView::OnFrame() {
     if (!_selModel || !hero) return;
     const int64_t gold = hero->Gold;
     const int64_t left = gold - _selModel->UgGoldAfterTalent();
-    // Shortened as the top bar shows the purse: a late purse runs to nine figures.
-    currentCash->SetText(MathHelper::NumToStr(static_cast<float>(gold)));
-    afterCash->SetText(MathHelper::NumToStr(static_cast<float>(left)));
+    currentCash->SetText(ToText(gold));
+    afterCash->SetText(ToText(left));
     afterCash->color = left < 0 ? VillageText::kRed : AfterCashColor;
     const bool locked = _selModel->IsLock();
     const bool usable = !locked && !_selModel->isFinished && !_selModel->isUpgrading && left >= 0;

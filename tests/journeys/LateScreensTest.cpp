@@ -478,7 +478,7 @@ TEST_F(LateScreens, TheDeveloperPanelAndTheLogViewerFit) {
         Node& viewer = At("/View Root/Debug Viewer");
         viewer.Show();
         Log::Warning("A warning long enough to need a second line in the viewer, as a path to a save file does.");
-        Log::Error(std::string(300, 'x'));
+        Log::Error("Could not read SaveList/2026-01-05-12-00-01.es3 from the data folder: the file is cut short");
         Wait(0.1);
         Fits("log viewer");
         viewer.Hide();

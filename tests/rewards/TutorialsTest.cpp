@@ -1,4 +1,5 @@
 #include "combat/creatures/Hero.h"
+#include "driver/Journey.h"
 #include "foundation/save/UserData.h"
 #include "foundation/screens/dev/CheatsManager.h"
 #include "rewards/tutorials/TutorialsLogView.h"
@@ -90,6 +91,69 @@ TEST_F(TutorialsTest, AStepWhoseControlGoesAwayEndsAsDoneAndIsReported) {
     WaitUntil([&] { return Tutorials().OverStep()[18]; }, 1);
     EXPECT_THAT(TakeEvents(), testing::Contains(testing::HasSubstr(R"(guide{"guide_id":18,"guide_name":"Book")")));
     EXPECT_TRUE(Stored()[18]);
+}
+
+TEST_F(TutorialsTest, TheBookBubbleLeavesTheDescriptionFreeAndKeepsToItsTargetWhenThatMoves) {
+    StartNewGame();
+    Tap("/UI/Bottom Bar/Tabs/Book");
+    WaitUntil([&] { return Tutorials().CurStep() == 18 && Tutorials().InfoGo(); }, 2);
+    Node& bubble = *Tutorials().InfoGo();
+    const auto box = [&] { // a mirrored bubble has its corners swapped
+        const Bounds world = bubble.WorldBounds();
+        return Bounds{{std::min(world.min.x, world.max.x), std::min(world.min.y, world.max.y)},
+                      {std::max(world.min.x, world.max.x), std::max(world.min.y, world.max.y)}};
+    };
+    EXPECT_FALSE(box().Intersects(At("/UI/Contents/5 Book/Pages/Monsters/Upper/Story").WorldBounds()));
+    EXPECT_TRUE(box().Intersects(At("/UI/Contents/5 Book").WorldBounds()));
+
+    // As a scrolled page does, the target goes elsewhere; the bubble goes along, bobbing as before.
+    Node& pages = At("/UI/Contents/5 Book/Pages");
+    const Vec2 before = bubble.Position();
+    RectPlacement moved = pages.Placement();
+    moved.offset = moved.offset + Vec2{-120, 300};
+    pages.SetPlacement(moved);
+    Wait(Driver::kFrameSeconds);
+    EXPECT_FLOAT_EQ(bubble.Position().x, before.x - 120);
+    EXPECT_NEAR(bubble.Position().y, before.y + 300, 10.5);
+}
+
+TEST_F(TutorialsTest, TheAreaBubbleRidesTheScrolledListAndGoesWhenItsAreaIsScrolledAway) {
+    StartNewGame();
+    Journey::SkipAhead(*driver, 0.6f); // areas enough to fill more than the list's width
+    std::vector<bool> flags(TutorialsManager::kSteps, true);
+    flags[12] = flags[13] = false;
+    ContinueWith(flags);
+    UserData::data().Save("Story/Exception-1", true);
+    Wait(0.5);
+    ReadStory();
+    Tap("/UI/Bottom Bar/Tabs/Map");
+    WaitUntil([&] { return Tutorials().CurStep() == 13 && Tutorials().InfoGo(); }, 2);
+    const Ref<Node> bubble = Tutorials().InfoGo();
+    Node& list = At("/UI/Contents/6 Map/Areas/Viewport/Content");
+    const auto centre = [&] { return list.Child(0).WorldBounds().Center().x; };
+    // The map opened on the area being played, far along the list: the first area is out of view, and so is its
+    // bubble, until the list is dragged back to its start (by its right end, so that no area is chosen).
+    Wait(0.1);
+    EXPECT_EQ(bubble->Opacity(), 0);
+    const Bounds view = list.Parent()->WorldBounds();
+    const Vec2 from{view.max.x - 60, kScreenSize.y - view.Center().y};
+    for (int i = 0; i < 3; ++i) driver->Drag(from, from + Vec2{900, 0});
+    Wait(1);
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(bubble->Opacity(), 1);
+    const float offset = bubble->Position().x - centre();
+    const float start = centre();
+
+    driver->Drag(from, from + Vec2{-200, 0});
+    Wait(1);
+    ASSERT_TRUE(bubble);
+    EXPECT_LT(centre(), start - 100) << "the list scrolled";
+    EXPECT_NEAR(bubble->Position().x - centre(), offset, 0.5f);
+    for (int i = 0; i < 3; ++i) driver->Drag(from, from + Vec2{-800, 0});
+    Wait(1);
+    ASSERT_TRUE(bubble);
+    EXPECT_LT(list.Child(0).WorldBounds().max.x, view.min.x);
+    EXPECT_EQ(bubble->Opacity(), 0) << "its area is out of the list's view";
 }
 
 TEST_F(TutorialsTest, TheRiftStepGivesItsGiftOnceWhileItWaitsForTheMapTab) {

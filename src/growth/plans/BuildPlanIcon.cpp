@@ -57,6 +57,11 @@ void BuildPlanIcon::Wire(Fields& fields) {
 void BuildPlanIcon::OnCreate() {
     OnRefresh.Add(this, &BuildPlanIcon::Refresh);
     button->onClick.Add(this, [this] {
+        // The tree is made once; the player may have picked another language since.
+        if (skillData) {
+            Name = skillData->Name();
+            Desc = skillData->Desc();
+        }
         OnClick(*this);
         Check();
     });

@@ -24,11 +24,19 @@ void TutorialsLogView::OnFirstFrame() {
     home = GetNode().LocalPosition();
 }
 
+void TutorialsLogView::Follow() {
+    if (!aim) return;
+    Node& node = GetNode();
+    node.SetPosition(aim->WorldBounds().At(anchor));
+    home = node.LocalPosition();
+}
+
 void TutorialsLogView::OnFrame() {
     constexpr float kBob = 10;
     constexpr double kPace = 4; // radians a second, on the real clock: a story page stops the game's
     const float away = GetNode().Scale().y < 0 ? -1.0f : 1.0f;
     const auto lift = static_cast<float>(0.5 + 0.5 * std::sin(Time::RealNow() * kPace));
+    Follow();
     GetNode().SetLocalPosition(home + Vec2{0, away * kBob * lift});
     // A window opened over the page hides a bubble that points at something beneath it, instead of covering the window.
     GetNode().SetOpacity(IsAimCovered() ? 0 : 1);
@@ -41,7 +49,12 @@ void TutorialsLogView::OnFrame() {
 bool TutorialsLogView::IsAimCovered() const {
     if (!aim || !aim->GetInParents<Canvas>()) return false;
     if (Modal::HasOpenWindow() && !aim->IsInside(Modal::ModalCanvasTrans())) return true;
-    const Node* hit = Input::HitTest(aim->WorldBounds().Center());
+    // Scrolled out of the list it sits in: the bubble would point at nothing.
+    const Vec2 centre = aim->WorldBounds().Center();
+    for (const Node* above = aim->Parent(); above; above = above->Parent()) {
+        if (above->Get<Clip>() && !above->WorldBounds().Contains(centre)) return true;
+    }
+    const Node* hit = Input::HitTest(centre);
     return hit && hit->GetInParents<Canvas>() && !hit->IsInside(*aim) && !aim->IsInside(*hit);
 }
 

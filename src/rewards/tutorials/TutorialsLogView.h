@@ -4,8 +4,9 @@
 
 namespace Vellmor {
 
-// A guide bubble: one text, pointed at a control from one of four sides. The tutorials mark it finished; on the frame
-// after, it ends the running step and removes itself.
+// A guide bubble: one text, pointed at a control from one of four sides. It keeps to its point on the control while the
+// page under it scrolls or the control moves, and fades while the control is covered or scrolled out of its list. The tutorials mark it finished; on the frame after, it ends the running
+// step and removes itself.
 class TutorialsLogView : public Component {
 public:
     // Up or down from the target, and to which side the body leans. The values are stored in the tutorial table.
@@ -18,12 +19,15 @@ public:
 
     Ref<Text> text;
     Ref<Node> aim; // what it points at
+    Vec2 anchor{0.5f, 1}; // the point on the aim, as shares of its width and height from its lower left
     bool isDestroy = false;
 
 private:
     void OnFirstFrame() override;
     void OnFrame() override;
     bool IsAimCovered() const;
+
+    void Follow();
 
     Vec2 home; // where it was put; it bobs away from its target and back
 };

@@ -45,6 +45,14 @@ bool Inside(const Bounds& box, const Bounds& screen) {
 
 std::vector<std::string> LockNames(std::string_view list) { return SplitNonEmpty(Trim(list, "-"), ','); }
 
+// Puts the bubble on that point of its aim, where it then stays.
+Node& Place(Node& bubble, Vec2 anchor) {
+    auto& view = bubble.Need<TutorialsLogView>();
+    view.anchor = anchor;
+    bubble.SetPosition(view.aim->WorldBounds().At(anchor));
+    return bubble;
+}
+
 } // namespace
 
 void TutorialsManager::UnlockSet::Wire(Fields& fields) { fields("name", name)("parent", parent).Optional("go", go); }
@@ -226,8 +234,9 @@ Routine TutorialsManager::DoSteps() {
     Node* target = Target();
     if (!target || !target->IsShownInTree()) co_return;
     const int dir = row.logdir;
+    // The battle's bubble sits inside the upper block; the book's stands under it, clear of the monster's description.
     onInfoGo =
-        step >= 17 ? &MakeInfoPop(dir, row.Text(), *target, 0.5f, 0.55f) : &MakeInfoPop(dir, row.Text(), *target);
+        step == 17 ? &MakeInfoPop(dir, row.Text(), *target, 0.5f, 0.55f) : &MakeInfoPop(dir, row.Text(), *target);
 }
 
 bool TutorialsManager::ToggleOn(const Node* node) {
@@ -342,10 +351,8 @@ Node& TutorialsManager::MakeInfoPop(int dir, const std::string& text, Node& aimT
     view.aim = aimTrans;
     view.text->SetText(Calc::StringReplace(text));
     view.SetDir(dir);
-    const Bounds bounds = aimTrans.WorldBounds();
     const bool below = dir >= 2;
-    bubble.SetPosition({bounds.Center().x, below ? bounds.min.y : bounds.max.y});
-    return bubble;
+    return Place(bubble, {0.5f, below ? 0.0f : 1.0f});
 }
 
 Node& TutorialsManager::MakeInfoPop(int dir, const std::string& text, Node& aimTrans, float x, float y) {
@@ -354,8 +361,7 @@ Node& TutorialsManager::MakeInfoPop(int dir, const std::string& text, Node& aimT
     view.aim = aimTrans;
     view.text->SetText(Calc::StringReplace(text));
     view.SetDir(dir);
-    bubble.SetPosition(aimTrans.WorldBounds().At({x, y}));
-    return bubble;
+    return Place(bubble, {x, y});
 }
 
 void TutorialsManager::InitLocks() {

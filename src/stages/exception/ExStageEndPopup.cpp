@@ -2,6 +2,7 @@
 
 #include "combat/creatures/Hero.h"
 #include "foundation/Localize.h"
+#include "foundation/MathHelper.h"
 #include "foundation/save/MapUserData.h"
 #include "foundation/screens/Modal.h"
 #include "foundation/screens/UiManager.h"
@@ -20,8 +21,9 @@ using Modules::Map::ExStage;
 
 namespace {
 
+// Shortened from ten thousand on, as the top bar does: a late rift pays sums too long for their boxes.
 void SetIf(const Ref<Text>& text, int amount) {
-    if (text) text->SetText(ToText(amount));
+    if (text) text->SetText(MathHelper::NumToStr(static_cast<float>(amount)));
 }
 
 void LabelIf(const Ref<Button>& button, std::string_view key) {

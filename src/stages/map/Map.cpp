@@ -135,12 +135,21 @@ void Map::OnFirstFrame() {
         break;
     }
     isInitiated = true;
+    RevealArea();
 }
 
 void Map::OnShow() {
     if (!isInitiated) return;
     RefreshAreas();
     RefreshStage();
+    RevealArea();
+}
+
+void Map::RevealArea() {
+    // The list of areas is wider than the screen: the area whose stages are shown is brought into view.
+    if (Node* shown = areaContent->Find(currentArea)) {
+        if (auto* list = areaContent->GetInParents<ScrollView>()) list->Reveal(*shown);
+    }
 }
 
 void Map::OnFrame() {

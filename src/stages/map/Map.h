@@ -43,6 +43,7 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnShow() override;
+    void RevealArea();
     void OnFrame() override;
     void OnEnterStage();
     void OnExStageAppearOrDisappear(const std::string& stageKey);

@@ -1,6 +1,8 @@
 #include "village/spirits/SpiritViews.h"
 
+#include "foundation/Localize.h"
 #include "foundation/MathHelper.h"
+#include "foundation/boot/GameManager.h"
 #include "platform/Format.h"
 #include "platform/Strings.h"
 #include "village/equipment/EfsIconData.h"
@@ -41,7 +43,11 @@ std::string ValueText(float value) {
 }
 
 void ShowEffect(Node& row, const SpiritModel::EfRankType& effect) {
-    row.Need<Text>("EfBG/EfName").SetText(Format(efNameF, effect.name, EnumName(effect.rank)));
+    // In the language of now: the player may have picked another since the spirit was read.
+    const auto* type = GameManager::EfTypeDataDict().Find(effect.type);
+    const std::string name =
+        type ? Localize::Select(type->nameSc, type->nameTc, type->nameJp, type->nameEn) : effect.name;
+    row.Need<Text>("EfBG/EfName").SetText(Format(efNameF, name, EnumName(effect.rank)));
     row.Need<Text>("EfBG/Value").SetText(Format(efValueF, ValueText(effect.value)));
     row.Need<Image>("EfBG/EfIcon").sprite = EfsIconData::Get().GetIcon(effect.type);
     row.At("EfBG/EfName").Show();

@@ -12,13 +12,17 @@
 
 namespace Vellmor {
 
+namespace {
+constexpr Color kSilhouette{0, 0, 0, 0.6f}; // as the book shows a monster not yet met
+}
+
 void VillageSpiritUiView::Wire(Fields& fields) {
     fields("spiritIcon", spiritIcon)("EquitIcon", EquitIcon)("nameLv", nameLv)("expTitle", expTitle);
     fields("expSlider", expSlider)("expValue", expValue)("descText", descText)("efsTrans", efsTrans);
     fields("intensifyBtn", intensifyBtn)("evolutionBtn", evolutionBtn)("byeBtn", byeBtn);
     fields("intensifyBtnText", intensifyBtnText)("evolutionBtnText", evolutionBtnText)("byeBtnText", byeBtnText);
     fields("spiritIconContent", spiritIconContent)("cell", cell)("SpiritNumInfo", SpiritNumInfo);
-    fields("compromiseWnd", compromiseWnd)("byeWnd", byeWnd);
+    fields("compromiseWnd", compromiseWnd)("byeWnd", byeWnd)("emptyNote", emptyNote)("emptyIcon", emptyIcon);
 }
 
 void VillageSpiritUiView::OnCreate() { LocalizationManager::OnLanguageChange.Add(this, &VillageSpiritUiView::UpdateUi); }
@@ -28,6 +32,13 @@ void VillageSpiritUiView::UpdateUi() {
     evolutionBtnText->SetText(Localize::Txt("Spirit_UpgradeHelp"));
     byeBtnText->SetText(Localize::Txt("Spirit_Bye"));
     expTitle->SetText(Localize::Txt("StatusPageUi_expTitle"));
+    // A spirit released last may still be the selected one; it is no longer shown.
+    if (*_selModel && SpiritsController::GetModel((*_selModel)->Key())) {
+        SpiritViews::ShowEffects(efsTrans, **_selModel);
+    } else {
+        nameLv->SetText(Localize::Txt("Spirit_No"));
+    }
+    emptyNote->Need<Text>("Text").SetText(Localize::Txt("Spirit_ToCome"));
 }
 
 void VillageSpiritUiView::OnShow() {
@@ -37,6 +48,11 @@ void VillageSpiritUiView::OnShow() {
     UpdateUi();
 }
 
+void VillageSpiritUiView::OnHide() {
+    SpiritNumInfo->Hide();
+    emptyNote->Hide();
+}
+
 void VillageSpiritUiView::OnFirstFrame() {
     intensifyBtn->onClick.Add(this, [this] { OpenFusion(0); });
     evolutionBtn->onClick.Add(this, [this] { OpenFusion(1); });
@@ -44,7 +60,9 @@ void VillageSpiritUiView::OnFirstFrame() {
 }
 
 void VillageSpiritUiView::EmptyDetail() {
-    spiritIcon->GetNode().Hide();
+    spiritIcon->sprite = emptyIcon;
+    spiritIcon->color = kSilhouette;
+    spiritIcon->GetNode().Show();
     EquitIcon->GetNode().Parent()->Hide();
     nameLv->SetText(Localize::Txt("Spirit_No"));
     expSlider->SetValue(0);
@@ -53,6 +71,7 @@ void VillageSpiritUiView::EmptyDetail() {
     for (const auto& row : efsTrans) SpiritViews::CleanEffect(*row);
     intensifyBtn->SetInteractable(false);
     evolutionBtn->SetInteractable(false);
+    byeBtn->SetInteractable(false);
 }
 
 void VillageSpiritUiView::RefreshSpirits() {
@@ -88,6 +107,7 @@ Routine VillageSpiritUiView::Rebuild() {
             if (list[i] == *_selModel) OnSel(list[i], spiritIconContent->Child(i));
         }
     }
+    emptyNote->SetShown(list.empty());
     SpiritNumInfo->Need<Text>("Text").SetText(
         Format("{0}/{1}", SpiritsController::hasAmount(), SpiritsController::maxAmount()));
 }
@@ -96,6 +116,7 @@ void VillageSpiritUiView::OnSel(const std::shared_ptr<SpiritModel>& spirit, Node
     *_selModel = spirit;
     for (Node* other : spiritIconContent->Children()) SpiritViews::SetCellSelected(*other, other == &chosen);
     spiritIcon->sprite = spirit->Icon();
+    spiritIcon->color = {};
     spiritIcon->GetNode().Show();
     const Sprite linked = spirit->ConnectIcon();
     if (linked) EquitIcon->sprite = linked;
@@ -107,6 +128,7 @@ void VillageSpiritUiView::OnSel(const std::shared_ptr<SpiritModel>& spirit, Node
     SpiritViews::ShowEffects(efsTrans, *spirit);
     intensifyBtn->SetInteractable(spirit->CanLevelUp());
     evolutionBtn->SetInteractable(spirit->CanEvolution());
+    byeBtn->SetInteractable(true);
 }
 
 void VillageSpiritUiView::OpenFusion(int type) {

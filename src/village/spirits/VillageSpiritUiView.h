@@ -10,7 +10,8 @@ namespace Vellmor {
 class SpiritModel;
 
 // The spirit tab of the village: the owned spirits, the detail of the selected one, how many are owned against how
-// many may be, and the buttons to strengthen, evolve and release.
+// many may be, and the buttons to strengthen, evolve and release. Before the first spirit it shows the places to fill
+// and where spirits come from.
 class VillageSpiritUiView : public Component {
 public:
     // The selected spirit; it stays selected while the page is hidden.
@@ -24,7 +25,7 @@ public:
 private:
     void OnCreate() override;
     void OnShow() override;
-    void OnHide() override { SpiritNumInfo->Hide(); }
+    void OnHide() override;
     void OnFirstFrame() override;
     void UpdateUi();
     void EmptyDetail();
@@ -40,6 +41,8 @@ private:
     Ref<Button> intensifyBtn, evolutionBtn, byeBtn;
     Ref<Text> intensifyBtnText, evolutionBtnText, byeBtnText;
     Ref<Node> spiritIconContent, SpiritNumInfo;
+    Ref<Node> emptyNote;
+    Sprite emptyIcon; // shown dark in the picture while there is no spirit
     Prefab cell, compromiseWnd, byeWnd;
     Task rebuild;
 

@@ -89,6 +89,14 @@ public:
     }
     Component& Add(std::unique_ptr<Component> component);
     std::vector<Component*> Components() const;
+    // Whether any component passes `test`; it walks the node's own list, so `test` must not add or remove any.
+    template <class Test>
+    bool AnyComponent(const Test& test) const {
+        for (const auto& component : components) {
+            if (test(*component)) return true;
+        }
+        return false;
+    }
 
     template <class T>
     T* Get() const {

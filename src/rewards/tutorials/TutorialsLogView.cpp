@@ -41,7 +41,7 @@ void TutorialsLogView::OnFrame() {
 bool TutorialsLogView::IsAimCovered() const {
     if (!aim || !aim->GetInParents<Canvas>()) return false;
     if (Modal::HasOpenWindow() && !aim->IsInside(Modal::ModalCanvasTrans())) return true;
-    const Node* hit = Input::HitTest(aim->WorldBounds().Center());
+    const Node* hit = Input::InterfaceAt(aim->WorldBounds().Center());
     return hit && hit->GetInParents<Canvas>() && !hit->IsInside(*aim) && !aim->IsInside(*hit);
 }
 

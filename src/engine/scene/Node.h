@@ -11,6 +11,7 @@
 
 namespace Vellmor {
 
+class Canvas;
 class Graphic;
 class Layout;
 class LayoutElement;
@@ -209,6 +210,7 @@ private:
     std::vector<std::unique_ptr<Component>> components;
     // The components that drawing and layout ask for many times a frame.
     Graphic* graphic = nullptr;
+    Canvas* canvas = nullptr;
     Layout* layout = nullptr;
     LayoutElement* element = nullptr;
 
@@ -229,6 +231,12 @@ private:
     bool clipsChildren = false;
     bool isSceneRoot = false;
 };
+
+// Kept by the node: the interface asks every frame whether a node or its parents are a canvas.
+template <>
+inline Canvas* Node::Get<Canvas>() const {
+    return canvas;
+}
 
 // The named layers that physics tells nodes apart by. "Default" is number 0.
 class Layers {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -55,7 +56,7 @@ SDL_Rect CoveredArea(const SDL_Surface* surface) {
     return area;
 }
 
-// The most threads that rasterise the pictures of one frame, beside the one that draws.
+// The most threads, the drawing one among them, that rasterise the pictures of one frame.
 constexpr size_t kRasterThreads = 4;
 
 std::string Svg(const Picture& picture, int part) {
@@ -132,7 +133,11 @@ bool TextureCache::MakeNoted() {
         for (size_t i = next++; i < missing.size(); i = next++) made[i] = Rasterise(svgs[i], missing[i].size.x);
     };
     std::vector<std::thread> helpers;
-    for (size_t i = 1; i < std::min(missing.size(), kRasterThreads); ++i) helpers.emplace_back(work);
+    try {
+        for (size_t i = 1; i < std::min(missing.size(), kRasterThreads); ++i) helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // Without more threads this one does the rest.
+    }
     work();
     for (std::thread& helper : helpers) helper.join();
     // In the order they were asked for, as one by one.

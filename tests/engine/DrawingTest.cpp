@@ -55,6 +55,30 @@ TEST_F(DrawingTest, PicturesAndGlyphsAreRasterisedOnce) {
     EXPECT_LE(screen.GetPainter().RasterisedCount(), 5) << "a zoom takes a few sizes, not one a frame";
 }
 
+// The pictures that a frame shows for the first time are made together; each must still land in its own place in
+// that very frame.
+TEST_F(DrawingTest, PicturesNewToAFrameAreAllDrawnInIt) {
+    struct Kind {
+        std::string name, fill, anchors;
+        Color color;
+    };
+    const Kind kinds[] = {{"Red", "#FF0000", "0, 0, 0.3, 1", kRed},
+                          {"Green", "#00FF00", "0.3, 0, 0.6, 1", Color::Rgb(0x00FF00)},
+                          {"Blue", "#0000FF", "0.6, 0, 1, 1", kBlue}};
+    std::string nodes;
+    for (const Kind& kind : kinds) {
+        Put(kind.name + ".svg", R"(<svg width="10" height="10"><rect width="10" height="10" fill=")" + kind.fill +
+                                    R"("/></svg>)");
+        nodes += std::string(nodes.empty() ? "" : ", ") + R"({"name": ")" + kind.name + R"(", "rect": {"anchors": [)" +
+                 kind.anchors + R"(]}, "Image": {"sprite": ")" + kind.name + R"("}})";
+    }
+    LoadUi(nodes);
+    screen.Draw();
+    const std::vector drawn{screen.ColorAt({200, 1000}), screen.ColorAt({560, 1000}), screen.ColorAt({1000, 1000})};
+    EXPECT_EQ(drawn, (std::vector{kinds[0].color, kinds[1].color, kinds[2].color}));
+    EXPECT_EQ(screen.GetPainter().RasterisedCount(), 3);
+}
+
 // The loading page covers the pages that are built beneath it; their pictures wait until they are seen.
 TEST_F(DrawingTest, WhatAnOpaquePictureCoversIsNotRasterised) {
     Put("Behind.svg", R"(<svg width="10" height="10"><rect width="10" height="10" fill="#00FF00"/></svg>)");

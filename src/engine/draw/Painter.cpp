@@ -59,9 +59,16 @@ void Painter::Record(Vec2 targetSize) {
     const float scale = std::min(targetSize.x / kScreenSize.x, targetSize.y / kScreenSize.y);
     const Vec2 margin = (targetSize - kScreenSize * scale) / 2;
     toPixels = Transform::From({std::round(margin.x), targetSize.y - std::round(margin.y)}, 0, {scale, -scale});
-    quads.clear();
     cache->Trim();
+    // The pictures that a frame shows for the first time are made together, and the frame is then drawn again.
+    cache->NoteMissing(true);
+    RecordAll();
+    cache->NoteMissing(false);
+    if (cache->MakeNoted()) RecordAll();
+}
 
+void Painter::RecordAll() {
+    quads.clear();
     const auto draw = [this](const PlacedNode& placed) {
         if (!placed.graphic) return;
         clip = placed.clip;

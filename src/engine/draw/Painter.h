@@ -44,6 +44,7 @@ public:
 
 private:
     struct Quad;
+    void RecordAll();
     void Add(const Patch& patch, const Transform& toScreen, const Bounds& area, Color color, bool snap, float fill = 1);
     bool IsVisible(const Transform& toScreen, const Bounds& area) const;
     // Whether it is a picture without see-through pixels over the whole screen.

@@ -2,7 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
+#include <string>
+#include <system_error>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/draw/Fonts.h"
@@ -10,12 +15,19 @@
 namespace Vellmor {
 
 namespace {
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+}
+
+struct TextureCache::Raster {
+    Surface surface{nullptr, SDL_FreeSurface};
+    std::string error;
+};
+
+namespace {
 
 constexpr int kSheetSize = 1024;
 constexpr size_t kMostSheets = 4;
 constexpr size_t kMostPictureBytes = 32 << 20;
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Surface ToArgb(SDL_Surface* raw) {
     const Surface original(raw, SDL_FreeSurface);
@@ -42,6 +54,24 @@ SDL_Rect CoveredArea(const SDL_Surface* surface) {
     SDL_Rect area{};
     if (right >= 0) SDL_IntersectRect(&grown, &surface->clip_rect, &area);
     return area;
+}
+
+// The most threads, the drawing one among them, that rasterise the pictures of one frame.
+constexpr size_t kRasterThreads = 4;
+
+std::string Svg(const Picture& picture, int part) {
+    return part == TextureCache::kWholePicture ? picture.svg : picture.PartSvg(part);
+}
+
+using Raster = TextureCache::Raster;
+
+// Safe on any thread: it touches nothing but its own text and surface, and the error is the thread's own.
+Raster Rasterise(const std::string& svg, int width) {
+    SDL_RWops* text = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    Raster raster{ToArgb(IMG_LoadSizedSVG_RW(text, width, 0)), {}};
+    SDL_RWclose(text);
+    if (!raster.surface) raster.error = IMG_GetError();
+    return raster;
 }
 
 size_t Bytes(const Patch& patch) { return static_cast<size_t>(patch.source.w) * patch.source.h * 4; }
@@ -78,26 +108,59 @@ const Patch& TextureCache::White() {
 }
 
 const Patch& TextureCache::PictureAt(const Picture& picture, int part, SDL_Point size) {
-    const auto [place, isNew] = pictures.try_emplace({&picture, part, size.x});
-    Entry& entry = place->second;
-    entry.lastUsed = frame;
-    if (!isNew) return entry.patch;
+    const Missing wanted{&picture, part, size};
+    if (const auto found = pictures.find({&picture, part, size.x}); found != pictures.end()) {
+        found->second.lastUsed = frame;
+        return found->second.patch;
+    }
+    if (!noting) return Keep(wanted, Rasterise(Svg(picture, part), size.x)).patch;
+    const auto same = [&](const Missing& noted) {
+        return noted.picture == &picture && noted.part == part && noted.size.x == size.x;
+    };
+    if (std::ranges::none_of(missing, same)) missing.push_back(wanted);
+    static const Patch nothing;
+    return nothing;
+}
 
+bool TextureCache::MakeNoted() {
+    if (missing.empty()) return false;
+    std::vector<std::string> svgs;
+    for (const Missing& each : missing) svgs.push_back(Svg(*each.picture, each.part));
+    std::vector<Raster> made(missing.size());
+    // The rasteriser keeps no state between calls, so each thread takes the next picture until none is left.
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t i = next++; i < missing.size(); i = next++) made[i] = Rasterise(svgs[i], missing[i].size.x);
+    };
+    std::vector<std::thread> helpers;
+    try {
+        for (size_t i = 1; i < std::min(missing.size(), kRasterThreads); ++i) helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // Without more threads this one does the rest.
+    }
+    work();
+    for (std::thread& helper : helpers) helper.join();
+    // In the order they were asked for, as one by one.
+    for (size_t i = 0; i < missing.size(); ++i) Keep(missing[i], made[i]);
+    missing.clear();
+    return true;
+}
+
+TextureCache::Entry& TextureCache::Keep(const Missing& made, const Raster& raster) {
+    Entry& entry = pictures[{made.picture, made.part, made.size.x}];
+    entry.lastUsed = frame;
     ++rasterised;
-    const std::string svg = part == kWholePicture ? picture.svg : picture.PartSvg(part);
-    SDL_RWops* text = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    const Surface surface = ToArgb(IMG_LoadSizedSVG_RW(text, size.x, 0));
-    SDL_RWclose(text);
+    SDL_Surface* surface = raster.surface.get();
     if (!surface) {
-        Log::Error("The picture " + picture.path + " cannot be drawn: " + IMG_GetError());
-        return entry.patch;
+        Log::Error("The picture " + made.picture->path + " cannot be drawn: " + raster.error);
+        return entry;
     }
     // The rasteriser rounds its size up, which would leave a faint last row and column.
-    const SDL_Rect whole{0, 0, std::min(surface->w, size.x), std::min(surface->h, size.y)};
-    const SDL_Rect area = part == kWholePicture ? whole : CoveredArea(surface.get());
-    if (!SDL_RectEmpty(&area)) entry.patch = {Upload(surface.get(), area), {0, 0, area.w, area.h}, {area.x, area.y}};
+    const SDL_Rect whole{0, 0, std::min(surface->w, made.size.x), std::min(surface->h, made.size.y)};
+    const SDL_Rect area = made.part == kWholePicture ? whole : CoveredArea(surface);
+    if (!SDL_RectEmpty(&area)) entry.patch = {Upload(surface, area), {0, 0, area.w, area.h}, {area.x, area.y}};
     pictureBytes += Bytes(entry.patch);
-    return entry.patch;
+    return entry;
 }
 
 bool TextureCache::IsOpaque(const Picture& picture) {

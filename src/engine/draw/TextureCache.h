@@ -37,14 +37,26 @@ public:
     bool IsOpaque(const Picture& picture);
     // Between frames: frees what was not drawn for longest, when the textures have grown too large.
     void Trim();
+    // While noting, a picture that is not made yet is drawn as nothing and only noted. `MakeNoted` then rasterises
+    // all of them side by side on a few threads, and says whether there were any, so that the frame is drawn again.
+    void NoteMissing(bool on) { noting = on; }
+    bool MakeNoted();
 
     int RasterisedCount() const { return rasterised; }
+
+    struct Raster; // the pixels of one picture, or why there are none
 
 private:
     struct Entry {
         Patch patch;
         uint64_t lastUsed = 0;
     };
+    struct Missing {
+        const Picture* picture;
+        int part;
+        SDL_Point size;
+    };
+    Entry& Keep(const Missing& missing, const Raster& raster);
     SDL_Texture* Upload(SDL_Surface* surface, const SDL_Rect& area);
     SDL_Texture* MakeTexture(int width, int height);
     Patch AddToSheet(SDL_Surface* surface, const SDL_Rect& area);
@@ -60,6 +72,8 @@ private:
     SDL_Rect shelf{}; // the free rest of the newest sheet's current row
     uint64_t frame = 0;
     int rasterised = 0;
+    bool noting = false;
+    std::vector<Missing> missing;
 };
 
 } // namespace Vellmor

@@ -52,9 +52,17 @@ bool IsGauge(const Component* component) {
     return slider && !slider->IsInteractable();
 }
 
-bool TakesPresses(const Node& node) { return !std::ranges::all_of(LiveWith<PointerTarget>(node), IsGauge); }
+// Asked of every node under a tap, and of the guide's target every frame, so it makes no list.
+template <class Target>
+bool TakesInput(const Node& node) {
+    return node.AnyComponent([](const Component& component) {
+        return component.IsLive() && dynamic_cast<const Target*>(&component) && !IsGauge(&component);
+    });
+}
 
-bool TakesDrags(const Node& node) { return !std::ranges::all_of(LiveWith<DragTarget>(node), IsGauge); }
+bool TakesPresses(const Node& node) { return TakesInput<PointerTarget>(node); }
+
+bool TakesDrags(const Node& node) { return TakesInput<DragTarget>(node); }
 
 Node* PointerTargetOf(Node* node) {
     while (node && !TakesPresses(*node)) node = node->Parent();
@@ -174,6 +182,14 @@ Node* Input::Selected() { return state->selected; }
 void Input::Select(Node* node) { state->selected = node; }
 
 Node* Input::HitTest(Vec2 point) {
+    if (Node* top = InterfaceAt(point); top || !Camera::Main()) return top;
+    for (Node* node : Physics::NodesAt(Camera::Main()->WorldToScreen().Undo(point))) {
+        if (TakesPresses(*node)) return node;
+    }
+    return nullptr;
+}
+
+Node* Input::InterfaceAt(Vec2 point) {
     const Node* top = nullptr;
     ScreenWalker::WalkInterface(false, [&](const PlacedNode& placed) {
         const Node& node = placed.node;
@@ -182,11 +198,7 @@ Node* Input::HitTest(Vec2 point) {
         const bool blocks = placed.graphic && placed.graphic->blocksTaps;
         if (blocks || TakesPresses(node) || TakesDrags(node)) top = &node;
     });
-    if (top || !Camera::Main()) return const_cast<Node*>(top);
-    for (Node* node : Physics::NodesAt(Camera::Main()->WorldToScreen().Undo(point))) {
-        if (TakesPresses(*node)) return node;
-    }
-    return nullptr;
+    return const_cast<Node*>(top);
 }
 
 void Input::Dispatch() {

@@ -47,6 +47,8 @@ public:
 
     // The node that a press at that point would reach first: of the interface, or else of the world.
     static Node* HitTest(Vec2 point);
+    // The same, of the interface alone.
+    static Node* InterfaceAt(Vec2 point);
 
 private:
     friend class Run;

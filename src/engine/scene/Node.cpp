@@ -142,7 +142,7 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
     component->node = this;
     component->serial = ++*componentsMade;
     Component& added = *components.emplace_back(std::move(component));
-    if (rect || dynamic_cast<Graphic*>(&added)) FindRoles();
+    if (rect || dynamic_cast<Graphic*>(&added) || dynamic_cast<Canvas*>(&added)) FindRoles();
     return added;
 }
 
@@ -157,6 +157,10 @@ std::unique_ptr<Component> Node::Detach(Component& component) {
 
 void Node::FindRoles() {
     graphic = Get<Graphic>();
+    canvas = nullptr;
+    for (const auto& component : components) {
+        if (!canvas) canvas = dynamic_cast<Canvas*>(component.get());
+    }
     layout = Get<Layout>();
     element = Get<LayoutElement>();
     clipsChildren = Get<Clip>() != nullptr;

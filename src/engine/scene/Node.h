@@ -11,6 +11,7 @@
 
 namespace Vellmor {
 
+class Canvas;
 class Graphic;
 class Layout;
 class LayoutElement;
@@ -89,6 +90,14 @@ public:
     }
     Component& Add(std::unique_ptr<Component> component);
     std::vector<Component*> Components() const;
+    // Whether any component passes `test`; it walks the node's own list, so `test` must not add or remove any.
+    template <class Test>
+    bool AnyComponent(const Test& test) const {
+        for (const auto& component : components) {
+            if (test(*component)) return true;
+        }
+        return false;
+    }
 
     template <class T>
     T* Get() const {
@@ -201,6 +210,7 @@ private:
     std::vector<std::unique_ptr<Component>> components;
     // The components that drawing and layout ask for many times a frame.
     Graphic* graphic = nullptr;
+    Canvas* canvas = nullptr;
     Layout* layout = nullptr;
     LayoutElement* element = nullptr;
 
@@ -221,6 +231,12 @@ private:
     bool clipsChildren = false;
     bool isSceneRoot = false;
 };
+
+// Kept by the node: the interface asks every frame whether a node or its parents are a canvas.
+template <>
+inline Canvas* Node::Get<Canvas>() const {
+    return canvas;
+}
 
 // The named layers that physics tells nodes apart by. "Default" is number 0.
 class Layers {

@@ -33,7 +33,7 @@ void ScreenWalker::Walk(const PlacedNode& parent, const Node& node, bool withLoo
 void ScreenWalker::WalkInterface(bool withLooks, const Visit& visit) {
     std::vector<const Canvas*> canvases;
     for (const auto& top : Scene::Root().children) {
-        if (const Canvas* canvas = top->shown ? top->Get<Canvas>() : nullptr) canvases.push_back(canvas);
+        if (top->shown && top->canvas) canvases.push_back(top->canvas);
     }
     std::stable_sort(canvases.begin(), canvases.end(), [](auto* a, auto* b) { return a->order < b->order; });
     for (const Canvas* canvas : canvases) {

@@ -54,7 +54,7 @@ bool TutorialsLogView::IsAimCovered() const {
     for (const Node* above = aim->Parent(); above; above = above->Parent()) {
         if (above->Get<Clip>() && !above->WorldBounds().Contains(centre)) return true;
     }
-    const Node* hit = Input::HitTest(centre);
+    const Node* hit = Input::InterfaceAt(centre);
     return hit && hit->GetInParents<Canvas>() && !hit->IsInside(*aim) && !aim->IsInside(*hit);
 }
 

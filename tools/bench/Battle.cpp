@@ -6,6 +6,7 @@
 #include "driver/Journey.h"
 #include "driver/TempFolder.h"
 #include "engine/Engine.h"
+#include "rewards/tutorials/TutorialsManager.h"
 #include "stages/LoopStage.h"
 
 namespace Vellmor::Bench {
@@ -17,6 +18,9 @@ void Battle(const GameOptions& options) {
     const TempFolder folder;
     Driver driver({.dataFolder = folder.Path(), .seed = options.seed});
     Journey::EnterGame(driver);
+    // Late in the game every lesson is behind the player: no guide bubble is up.
+    TutorialsManager::Instance()->Skip();
+    TutorialsManager::Instance()->isCheatSkip = false;
     Journey::SkipAhead(driver, 1);
     int kills = 0;
     LoopStage::OnEnemyDieAction.Add([&] { ++kills; });

@@ -385,6 +385,7 @@ void Player::RollRates(StatusManager& status) {
 void Player::BeReborn() {
     auto& status = driver.Resolve("StatusManager").Need<StatusManager>();
     const int level = Hero::Instance()->Level;
+    const bool capped = static_cast<float>(level) >= Hero::Instance()->GetTalentValue("tl-level");
     status.RebornWndBtnOnClick();
     RollRates(status);
     status.RebornOnClick();
@@ -394,8 +395,8 @@ void Player::BeReborn() {
     lastClear = played; // a new life gets its own time to clear something
     lastLevelUp = played;
     const Hero& hero = *Hero::Instance();
-    Say(fmt::format("reborn at level {} (rebirth {}), rates {} {} {} {}", level, rebirths, hero.strRate, hero.comRate,
-                    hero.dexRate, hero.intRate));
+    Say(fmt::format("reborn at level {}{} (rebirth {}), rates {} {} {} {}", level, capped ? "" : " below the cap",
+                    rebirths, hero.strRate, hero.comRate, hero.dexRate, hero.intRate));
     Go(Fitting(stageIndex, clearedWith));
 }
 

@@ -26,6 +26,14 @@ TEST_P(FirstHours, ReachTheEarlyMilestones) {
     }
 }
 
+// Once the first rifts open, the player fights their levels and puts what they pay to use, as a person would.
+TEST(RiftHours, TheRiftsThatOpenAreFoughtAndTheirSpiritsWorn) {
+    const Autoplay::Result result = Autoplay::Play({.seed = 1, .build = Build::Melee, .hours = 4});
+
+    EXPECT_GT(result.riftLevelsWon, 0);
+    EXPECT_GT(result.spiritsLinked, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Builds, FirstHours, testing::Values(Build::Melee, Build::Magic),
                          [](const auto& info) { return info.param == Build::Melee ? "Melee" : "Magic"; });
 

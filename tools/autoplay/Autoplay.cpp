@@ -14,10 +14,13 @@
 #include "growth/skill/SkillManager.h"
 #include "growth/status/StatusManager.h"
 #include "stages/LoopStage.h"
+#include "stages/exception/ExStage.h"
+#include "stages/exception/ExStageInfo.h"
 #include "village/equipment/EquipManager.h"
 #include "village/equipment/EquipItemModel.h"
 #include "village/scrolls/ScrollItemModel.h"
 #include "village/scrolls/ScrollManager.h"
+#include "village/spirits/SpiritsController.h"
 
 namespace Vellmor::Autoplay {
 
@@ -25,9 +28,11 @@ namespace {
 
 using Core::Creatures::Hero;
 using Modules::Map::BaseStage;
+using Modules::Map::ExStage;
 using Modules::Map::LoopStage;
 using Modules::Status::StatusManager;
 using Spreadsheets::ItemType;
+using UI::ExStageInfo;
 using UI::SkillIcon;
 
 constexpr double kTick = 10;            // game seconds between two looks at the screen
@@ -36,7 +41,11 @@ constexpr double kDay = 16 * 3600;      // awake, then eight hours of sleep
 constexpr double kNight = 8 * 3600;
 constexpr double kRetry = 15 * 60;      // before a stage that was too hard is tried again
 constexpr double kStall = 15 * 60;      // at the level cap without a new clear: time to be reborn
-constexpr double kLongStall = 90 * 60;  // below the cap
+constexpr double kLongStall = 90 * 60;  // below the cap, however little the rebirth pays
+constexpr double kPayingStall = 30 * 60; // below the cap, when the rebirth pays well
+constexpr double kPayingShare = 0.5;    // its souls against all the souls earned so far: pays well
+constexpr double kRiftRegrowth = 1.25;  // the power gained before a lost rift level is tried again
+constexpr int kRateRolls = 20;          // re-rolls of the next life's growth rates at the most
 constexpr int kDeathsToRetreat = 2;     // within kDeathWindow
 constexpr double kDeathWindow = 5 * 60;
 constexpr int kLongestRetreat = 16;      // stages given up at once after fall-backs in a row
@@ -71,6 +80,10 @@ private:
     }
 
     void Look();
+    void EnterRift();
+    void CloseRiftWindows();
+    void ConnectSpirits();
+    void RollRates(StatusManager& status);
     void Shop();
     void LearnSkills();
     void RaiseTalents();
@@ -96,6 +109,11 @@ private:
     int rebirths = 0;
     std::deque<double> deaths;
     double lastRetreat = -1e9;
+    double lastLevelUp = 0;
+    int lastLevel = 0;
+    int64_t soulsSpent = 0;                   // on talents, over all lives
+    std::string riftLevel;                    // the rift level being fought
+    std::map<std::string, int> riftLostWith;  // the power that lost each rift level
     int retreatStep = 1;                      // grows while fall-backs follow each other closely
 };
 
@@ -131,8 +149,17 @@ int Frontier() {
     return static_cast<int>(stages.size());
 }
 
+bool Shown(Driver& driver, std::string_view target) {
+    try {
+        return driver.Resolve(target).IsShownInTree();
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
 void Player::Look() {
     Journey::ReadStory(driver);
+    CloseRiftWindows();
     Node& boss = driver.Resolve("BattlePageUiController.bossBtn");
     if (boss.IsShownInTree() && !driver.TryTap(boss)) {
         // Something lies over the battle page: the player would close it and then press.
@@ -142,6 +169,98 @@ void Player::Look() {
     try {
         if (driver.Resolve("OfflineBonusPopup").IsShownInTree()) driver.Tap(driver.Resolve("OfflineBonusPopup.okButton"));
     } catch (const std::runtime_error&) {
+    }
+}
+
+// The windows at a rift level's end: the result, the spirits it brought, the end of the ladder.
+void Player::CloseRiftWindows() {
+    if (Shown(driver, "ExStageEndPopupWithBonus.returnBtn")) {
+        const bool lost = *ExStage::isLose;
+        Say(fmt::format("{} rift level {}: {} crystals", lost ? "loses" : "wins", riftLevel, *ExStage::BonusCrystal));
+        if (lost) riftLostWith[riftLevel] = Hero::Instance()->Power();
+        ++(lost ? result.riftLevelsLost : result.riftLevelsWon);
+        driver.Tap(driver.Resolve("ExStageEndPopupWithBonus.returnBtn"));
+        driver.Wait(0.1);
+    }
+    if (Shown(driver, "ExceptionStageWinSpiritUiView.closeBtn")) {
+        driver.Tap(driver.Resolve("ExceptionStageWinSpiritUiView.closeBtn"));
+        driver.Wait(0.1);
+        Journey::ReadStory(driver);
+    }
+    if (Shown(driver, "ExStageEndPopupWithoutBonus.returnBtn")) {
+        driver.Tap(driver.Resolve("ExStageEndPopupWithoutBonus.returnBtn"));
+        driver.Wait(0.1);
+    }
+}
+
+// A rift that is up, with leaves for its next level, once the hero is as strong as when he took its area, and after a
+// loss only once he has grown well past the power that lost.
+void Player::EnterRift() {
+    if (ExStage::IsInExStage()) return;
+    Hero& hero = *Hero::Instance();
+    const int power = hero.Power();
+    for (const auto& area : GameManager::AreaDataArray()) {
+        if (area.stages.empty() || !ExStage::HasException(area.key) || !ExStage::CanEnter(area.key)) continue;
+        const ExStage::Progress* record = ExStage::GetProgress(area.key);
+        const auto* level = record ? record->CurrentLevelData() : nullptr;
+        if (!level || hero.Leaf < level->cost) continue;
+        const auto took = clearedWith.find(area.stages.back());
+        if (took == clearedWith.end() || power < took->second) continue;
+        const std::string key = fmt::format("{} {}", record->stageKey, level->level);
+        const auto lost = riftLostWith.find(key);
+        if (lost != riftLostWith.end() && power < lost->second * kRiftRegrowth) continue;
+        ExStageInfo::Open(area.key);
+        driver.Wait(0.2);
+        if (Shown(driver, "ExStageInfo.enterButton")) driver.Tap(driver.Resolve("ExStageInfo.enterButton"));
+        if (ExStage::IsInExStage()) {
+            riftLevel = key;
+            Say("enters rift level " + key);
+            return;
+        }
+        ExStageInfo::Close();
+    }
+}
+
+// Each worn item gets the spirit that adds the most to its effects, when the crystals pay the link.
+void Player::ConnectSpirits() {
+    Hero& hero = *Hero::Instance();
+    const auto gain = [](const EquipItemModel& item, const SpiritModel& spirit) {
+        double sum = 0;
+        for (int k = 0; k < 3; ++k) {
+            if (item.lv < item.EfUnlockLv(k)) continue;
+            const std::string typeName(EnumName(item.GetEfType(k)));
+            const std::string wanted = k == 2 && EquipItemModel::IsItemSkill(typeName) ? "ItemSkill" : typeName;
+            for (const auto& effect : spirit.EfsRef()) {
+                if (effect.type == wanted) {
+                    sum += effect.value * static_cast<double>(item.EfValue(k)) / 100;
+                    break;
+                }
+            }
+        }
+        return sum;
+    };
+    for (const ItemType type : {ItemType::Weapon, ItemType::Armor, ItemType::Accessory}) {
+        for (EquipItemModel* item : EquipManager::OfType(type)) {
+            if (!item->IsEquiped()) continue;
+            const SpiritModel* current = item->Spirit();
+            const double now = current ? gain(*item, *current) : 0;
+            SpiritModel* best = nullptr;
+            double bestGain = now * 1.5;
+            for (const auto& spirit : SpiritsController::models()) {
+                if (!spirit->GetConnect().empty()) continue;
+                const double offered = gain(*item, *spirit);
+                if (offered > bestGain) best = spirit.get(), bestGain = offered;
+            }
+            const int price = item->LinkCost();
+            if (!best || bestGain < 1 || hero.Crystal < price) continue;
+            SpiritModel* former = item->Spirit();
+            item->ConnectSpirit(best->Key());
+            best->SetConnect(item->key);
+            if (former) former->SetConnect("");
+            hero.ReduceCrystal(price, "连结装备");
+            ++result.spiritsLinked;
+            Say(fmt::format("links spirit {} to {}", best->Name(), item->key));
+        }
     }
 }
 
@@ -235,30 +354,54 @@ void Player::Shop() {
     RaiseTalents();
     ReadScrolls();
     Equip();
+    ConnectSpirits();
+    EnterRift();
 }
 
 bool Player::ShouldBeReborn() const {
     const Hero& hero = *Hero::Instance();
+    if (ExStage::IsInExStage()) return false;
     const bool capped = static_cast<float>(hero.Level) >= hero.GetTalentValue("tl-level");
-    if (hero.Level < hero.MinRebornLv() || hero.CalRebornSoulWithBuff() <= 0) return false;
-    // A life that has long stopped clearing ends too, capped or not.
-    return played - lastClear > (capped ? kStall : kLongStall);
+    const int gain = hero.CalRebornSoulWithBuff();
+    if (hero.Level < hero.MinRebornLv() || gain <= 0) return false;
+    const double stalled = played - lastClear;
+    if (capped) return stalled > kStall;
+    // Below the cap the levels still come: a rebirth pays once its souls add much to all earned so far, or once
+    // neither clears nor levels have come for long.
+    const double earned = static_cast<double>(soulsSpent) + hero.Soul;
+    if (stalled > kPayingStall && gain >= kPayingShare * std::max(1.0, earned)) return true;
+    return stalled > kLongStall && played - lastLevelUp > kPayingStall;
+}
+
+// The next life's rates are drawn anew as often as the player likes: he draws until the build's own rate is high.
+void Player::RollRates(StatusManager& status) {
+    const char* own = options.build == Build::Melee ? "strRateTmp" : "intRateTmp";
+    const int target = StatusManager::TargetTotal();
+    // About one draw in ten gives the build's rate so much of the total.
+    const auto good = [&] { return StatusManager::_rebornDataDict->Get(own) * 20 >= target * 7; };
+    for (int roll = 0; roll < kRateRolls && !good(); ++roll) status.RefreshOnClick();
 }
 
 void Player::BeReborn() {
     auto& status = driver.Resolve("StatusManager").Need<StatusManager>();
     const int level = Hero::Instance()->Level;
+    const bool capped = static_cast<float>(level) >= Hero::Instance()->GetTalentValue("tl-level");
     status.RebornWndBtnOnClick();
+    RollRates(status);
     status.RebornOnClick();
     for (int frames = 0; status.IsReborning() && frames < 60 * 60; ++frames) driver.Wait(Driver::kFrameSeconds);
     ++rebirths;
     result.rebirthHours.push_back(played / 3600);
     lastClear = played; // a new life gets its own time to clear something
-    Say(fmt::format("reborn at level {} (rebirth {})", level, rebirths));
+    lastLevelUp = played;
+    const Hero& hero = *Hero::Instance();
+    Say(fmt::format("reborn at level {}{} (rebirth {}), rates {} {} {} {}", level, capped ? "" : " below the cap",
+                    rebirths, hero.strRate, hero.comRate, hero.dexRate, hero.intRate));
     Go(Fitting(stageIndex, clearedWith));
 }
 
 void Player::ChooseStage() {
+    if (ExStage::IsInExStage()) return;
     const int frontier = Frontier();
     const auto& stages = GameManager::StageDataArray();
     if (frontier >= static_cast<int>(stages.size())) return;
@@ -314,6 +457,7 @@ Result Player::Play() {
     Journey::EnterGame(driver);
     int died = 0;
     std::string lastCleared;
+    Hero::OnSoulReduce.Add([&](int souls) { soulsSpent += souls; });
     LoopStage::OnPlayerDieCallback.Add([&](Hero&) {
         deaths.push_back(played);
         ++died;
@@ -339,6 +483,7 @@ Result Player::Play() {
         played += kTick;
         awake += kTick;
         Look();
+        if (Hero::Instance()->Level != lastLevel) lastLevel = Hero::Instance()->Level, lastLevelUp = played;
         if (played - lastShopping >= kShopping) {
             lastShopping = played;
             Shop();

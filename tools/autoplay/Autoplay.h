@@ -28,6 +28,8 @@ struct Clear {
 struct Result {
     std::vector<Clear> clears;           // in the order they fell
     std::vector<double> rebirthHours;    // play time of each rebirth
+    int riftLevelsWon = 0, riftLevelsLost = 0;
+    int spiritsLinked = 0;               // links made between a spirit and a worn item
     double playHours = 0;
     double longestDryHours = 0;          // the longest stretch of play without a new clear
     std::string longestDryAfter;         // the stage cleared before it

@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
                              result.longestDryHours, result.longestDryAfter.empty() ? "the start" : result.longestDryAfter);
     std::cout << fmt::format("{} rebirths, {:.2f} h of play in {:.0f} s\n", result.rebirthHours.size(),
                              result.playHours, taken.count());
+    std::cout << fmt::format("rift levels: {} won, {} lost; {} spirit links\n", result.riftLevelsWon,
+                             result.riftLevelsLost, result.spiritsLinked);
     for (const auto& name : result.saturated) std::cout << "saturated: " << name << "\n";
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "foundation/save/SystemUserData.h"
 #include "foundation/save/UserData.h"
 #include "driver/Journey.h"
+#include "foundation/Host.h"
 #include "engine/core/Resources.h"
 #include "growth/awaken/AwakenPanel.h"
 #include "growth/plans/BuildPlanManager.h"
@@ -146,6 +147,18 @@ TEST_F(Growth, APlanLearnsOnLevelUpStopsAtABlockedNodeAndLearnsAgainAfterARebirt
     hero().AddExp(hero().GetExpNextLv() * 40);
     EXPECT_TRUE(hero().IsSkillMastered("soul-atk"));
     EXPECT_FALSE(hero().IsSkillConflicted("soul-atk") && !hero().IsSkillMastered("soul-atk"));
+}
+
+TEST_F(Growth, ThePlanPanelClosesEvenWhenTheDiskRefusesItsWrite) {
+    StartNewGame();
+    OpenSkills();
+    Tap("SkillManager.buildPlanButton");
+    ASSERT_TRUE(IsShown("SkillManager.buildPlanGo"));
+    Host::Get().Data().failStep = [](auto, auto) { return true; };
+    Tap("MainPanelController.returnBtn");
+    EXPECT_FALSE(IsShown("SkillManager.buildPlanGo"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith("SaveError: ")));
+    Host::Get().Data().failStep = {};
 }
 
 TEST_F(Growth, APlainAndASuperRebirth) {

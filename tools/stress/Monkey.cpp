@@ -150,6 +150,13 @@ void Monkey::Inspect() {
         if (line.level == LogLevel::Error && !expected)
             throw std::runtime_error(line.text + " (after " + lastAction + ")");
     }
+    if (refusedOver) {
+        // A full disk still lets a file be deleted, as a new game does with the old save.
+        const auto save = Resources::Read(folder.Path() + "/" + UserData::DefaultSaveFileName);
+        if (save && *save != *refusedOver)
+            throw std::runtime_error("The save file changed while every write was refused, after " + lastAction);
+        if (!save) refusedOver = "";
+    }
     const auto hero = Core::Creatures::Hero::Instance();
     if (hero && !tampered &&
         std::min({hero->Gold, hero->Crystal, hero->Soul, hero->Leaf, hero->Skp, hero->Exp, hero->Level}) < 0) {
@@ -165,8 +172,6 @@ void Monkey::Play(int actions) {
         if (done % kActionsBetweenEscapes == 0) LeaveEveryWindow();
     }
     alarm(0);
-    if (refusedOver && Resources::Read(folder.Path() + "/" + UserData::DefaultSaveFileName).value_or("") != *refusedOver)
-        throw std::runtime_error("The save file changed while every write was refused");
 }
 
 void Monkey::RefuseWrites() {

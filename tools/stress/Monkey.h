@@ -19,8 +19,8 @@ public:
     // Quits, lets `change` work on the save file's text, and continues. From then on errors that the game logs on
     // purpose are accepted, and so are the balances of that save.
     void Tamper(const std::function<std::string(const std::string&)>& change);
-    // From then on the data folder refuses every write, as a full or read-only disk does, also after restarts. The
-    // errors that say so are accepted; the save file must stay as it was.
+    // From then on the data folder refuses every write, as a full disk does, also after restarts. The errors that say
+    // so are accepted; the save file must stay as it was, unless a new game deletes it.
     void RefuseWrites();
 
 private:

@@ -97,7 +97,11 @@ void Monkey::Restart(bool quit) {
         driver->GetGame().GetPlatform().Clock().Now().AddSeconds(kAbsences[Pick(std::size(kAbsences))]);
     ++options.seed;
     driver.emplace(options);
-    if (refusedOver) RefuseWrites();
+    if (refusedOver) {
+        // The game has already read and written its files on the way to the title page; from there on it is watched.
+        refusedOver.reset();
+        RefuseWrites();
+    }
     if (Pick(8) != 0) Journey::EnterGame(*driver);
 }
 

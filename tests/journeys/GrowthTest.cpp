@@ -161,6 +161,17 @@ TEST_F(Growth, ThePlanPanelClosesEvenWhenTheDiskRefusesItsWrite) {
     Host::Get().Data().failStep = {};
 }
 
+TEST_F(Growth, TheRebirthWindowAddsUpTheLargestSavedRates) {
+    StartNewGame();
+    hero().AddExp(100'000);
+    for (const char* key : {"Hero/strRateTmp", "Hero/comRateTmp", "Hero/dexRateTmp", "Hero/intRateTmp"}) {
+        UserData::data().Save(key, INT32_MAX);
+    }
+    Tap("/UI/Bottom Bar/Tabs/Status");
+    Tap("StatusManager.rebornWndBtn");
+    EXPECT_THAT(TextOf("StatusManager.growValue"), testing::Not(testing::StartsWith("-")));
+}
+
 TEST_F(Growth, APlainAndASuperRebirth) {
     StartNewGame();
     hero().AddExp(100'000);

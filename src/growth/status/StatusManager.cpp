@@ -226,7 +226,7 @@ void StatusManager::UpdateRebornStatus() {
     set("dexRateRandValue", static_cast<float>(dexRateTmp) / 10);
     set("intRateRandValue", static_cast<float>(intRateTmp) / 10);
     set("comRateRandValue", static_cast<float>(comRateTmp) / 10);
-    set("growValue", static_cast<float>(strRateTmp + comRateTmp + dexRateTmp + intRateTmp) / 10);
+    set("growValue", static_cast<float>(int64_t{strRateTmp} + comRateTmp + dexRateTmp + intRateTmp) / 10);
 }
 
 void StatusManager::Save() const {

@@ -161,6 +161,18 @@ TEST_F(Growth, ThePlanPanelClosesEvenWhenTheDiskRefusesItsWrite) {
     Host::Get().Data().failStep = {};
 }
 
+TEST_F(Growth, TheRebirthWindowRollsNoFurtherThanTheGrowthTalentsLastLevel) {
+    StartNewGame();
+    hero()._masteredTalents.Set("tl-grow", hero().GetTalentMaxLv("tl-grow"));
+    const int last = Modules::Status::StatusManager::TargetTotal();
+    hero()._masteredTalents.Set("tl-grow", INT32_MAX);
+    EXPECT_EQ(Modules::Status::StatusManager::TargetTotal(), last);
+    hero().AddExp(100'000);
+    Tap("/UI/Bottom Bar/Tabs/Status");
+    Tap("StatusManager.rebornWndBtn");
+    EXPECT_FALSE(TextOf("StatusManager.growValue").empty());
+}
+
 TEST_F(Growth, TheRebirthWindowAddsUpTheLargestSavedRates) {
     StartNewGame();
     hero().AddExp(100'000);

@@ -192,8 +192,10 @@ void Monkey::Tamper(const std::function<std::string(const std::string&)>& change
     if (save) folder.Put(UserData::DefaultSaveFileName, change(*save));
     tampered = true;
     lastAction = "continuing";
+    Watch("continuing a changed save");
     driver.emplace(options);
     Journey::EnterGame(*driver);
+    alarm(0);
     Inspect();
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -61,6 +62,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 }
 
 DataFolder::DataFolder(std::string folder, ErrorLog errorLog) : path(std::move(folder)), log(std::move(errorLog)) {
+    // Past a limit on the size of files the system ends the process unless told otherwise; a write that fails is what
+    // the game handles, like one on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     CreateFolders(path);
     File file(path, O_RDONLY | O_DIRECTORY);
     Require(file.IsOpen(), "open the data folder", path);
@@ -115,7 +119,17 @@ void DataFolder::Write(std::string_view name, std::string_view bytes) {
 
 void DataFolder::Append(std::string_view name, std::string_view bytes) {
     const File file(PathOf(name), O_WRONLY | O_CREAT | O_APPEND);
-    Require(file.IsOpen() && !Fails(Step::Write, name) && file.WriteAll(bytes), "append to", name);
+    Require(file.IsOpen(), "append to", name);
+    const off_t end = lseek(file.descriptor, 0, SEEK_END);
+    if (Fails(Step::Write, name) || !file.WriteAll(bytes)) {
+        // Half a line would spoil the next one too, so the file goes back to where it ended.
+        const int reason = errno;
+        if (end >= 0) {
+            [[maybe_unused]] const int ignored = ftruncate(file.descriptor, end);
+        }
+        errno = reason;
+        Require(false, "append to", name);
+    }
     ++revisions[std::string(name)];
 }
 

@@ -35,6 +35,7 @@ TEST_F(TextTest, LinesBreakByTheRulesOfEachScript) {
         {"1234567", 230, {"1234", "567"}},
         {"<b>1<2</b><color=no>", 2000, {"<b>1<2</b><color=no>"}},
         {"a\xFF\xE4\xB8", 900, {"a\uFFFD\uFFFD"}},
+        {"a\uFFFF b\uFFFF", 900, {"a\uFFFF b\uFFFF"}},
     };
     for (const auto& [text, width, lines] : cases) EXPECT_EQ(Wrapped(text, width), lines);
 }

@@ -216,6 +216,16 @@ TEST_F(SaveStore, TheListKeepsTheLastSixtyAutoSavesAndOffersEveryTenthThatCanBeR
     EXPECT_EQ(OnDisk().Load<int>("gold"), 20);
 }
 
+TEST_F(SaveStore, AListThatCannotBeWrittenAtStartIsLoggedAndStillCopies) {
+    dataFolder.Put(SaveListManager::SLMSaveData, R"({"SaveList": ["260104120000.es3"]})");
+    platform->Data().failStep = [](auto, auto) { return true; };
+    EXPECT_NO_THROW(SaveListManager::Init());
+    EXPECT_THAT(log, testing::Contains(StartsWith("SaveError: ")));
+    platform->Data().failStep = {};
+    SaveGold(1, "auto");
+    EXPECT_THAT(SaveListManager::GetSaveList(), ElementsAre("260104120000.es3", StartsWith("2601")));
+}
+
 TEST_F(SaveStore, TheListIgnoresNamesThatAreNotItsOwn) {
     dataFolder.Put(SaveListManager::SLMSaveData, R"({"SaveList": ["../SaveFile.es3", "260105120000.es3/../x", "",
         "26010512000.es3", "260105120000", "260105120000.es3", "2601051200000.es3"]})");

@@ -3,6 +3,7 @@
 #include "foundation/save/SystemUserData.h"
 #include "foundation/save/UserData.h"
 #include "driver/Journey.h"
+#include "foundation/Host.h"
 #include "engine/core/Resources.h"
 #include "growth/awaken/AwakenPanel.h"
 #include "growth/plans/BuildPlanManager.h"
@@ -166,6 +167,41 @@ TEST_F(Growth, ANewGameStartsWithThePlansOfItsOwnFile) {
     Launch();
     Continue(); // the same file again
     EXPECT_EQ(Plans().GetPlanList(3), (std::vector<std::string>{"mee1", "atk-n-1"}));
+}
+
+TEST_F(Growth, ThePlanPanelClosesEvenWhenTheDiskRefusesItsWrite) {
+    StartNewGame();
+    OpenSkills();
+    Tap("SkillManager.buildPlanButton");
+    ASSERT_TRUE(IsShown("SkillManager.buildPlanGo"));
+    Host::Get().Data().failStep = [](auto, auto) { return true; };
+    Tap("MainPanelController.returnBtn");
+    EXPECT_FALSE(IsShown("SkillManager.buildPlanGo"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith("SaveError: ")));
+    Host::Get().Data().failStep = {};
+}
+
+TEST_F(Growth, TheRebirthWindowRollsNoFurtherThanTheGrowthTalentsLastLevel) {
+    StartNewGame();
+    hero()._masteredTalents.Set("tl-grow", hero().GetTalentMaxLv("tl-grow"));
+    const int last = Modules::Status::StatusManager::TargetTotal();
+    hero()._masteredTalents.Set("tl-grow", INT32_MAX);
+    EXPECT_EQ(Modules::Status::StatusManager::TargetTotal(), last);
+    hero().AddExp(100'000);
+    Tap("/UI/Bottom Bar/Tabs/Status");
+    Tap("StatusManager.rebornWndBtn");
+    EXPECT_FALSE(TextOf("StatusManager.growValue").empty());
+}
+
+TEST_F(Growth, TheRebirthWindowAddsUpTheLargestSavedRates) {
+    StartNewGame();
+    hero().AddExp(100'000);
+    for (const char* key : {"Hero/strRateTmp", "Hero/comRateTmp", "Hero/dexRateTmp", "Hero/intRateTmp"}) {
+        UserData::data().Save(key, INT32_MAX);
+    }
+    Tap("/UI/Bottom Bar/Tabs/Status");
+    Tap("StatusManager.rebornWndBtn");
+    EXPECT_THAT(TextOf("StatusManager.growValue"), testing::Not(testing::StartsWith("-")));
 }
 
 TEST_F(Growth, APlainAndASuperRebirth) {

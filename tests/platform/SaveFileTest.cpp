@@ -1,6 +1,7 @@
 #include "platform/SaveFile.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "platform/DataFolder.h"
 #include "support/TempFolder.h"
@@ -102,6 +103,36 @@ TEST_F(SaveFileTest, AWriteThatFailsAtAnyStepLeavesTheOldFileAndNoLitter) {
         EXPECT_EQ(SaveFile::Open(folder, "Save").Load<int>("gold"), 1);
         EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(temp.Path())), 1);
     }
+}
+
+// A limit on the size of files, as a shell's `ulimit -f` sets it, for the length of one test.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit limited{bytes, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before); }
+
+private:
+    rlimit before{};
+};
+
+TEST_F(SaveFileTest, AFileSizeLimitFailsAWriteLikeAFullDiskAndLeavesNoHalfLine) {
+    file.Save("gold", 1);
+    file.Sync();
+    folder.Append("Journal", "first\n");
+    {
+        const FileSizeLimit limit(4096);
+        file.Save("name", std::string(10'000, 'x'));
+        EXPECT_THROW(file.Sync(), StorageError);
+        EXPECT_THROW(folder.Append("Journal", std::string(10'000, 'y') + "\n"), StorageError);
+    }
+    EXPECT_EQ(SaveFile::Open(folder, "Save").Load<int>("gold"), 1);
+    EXPECT_FALSE(folder.Exists("Save.tmp"));
+    folder.Append("Journal", "next\n");
+    EXPECT_EQ(folder.Read("Journal"), "first\nnext\n");
 }
 
 TEST_F(SaveFileTest, EveryUnreadableFileIsKeptAside) {

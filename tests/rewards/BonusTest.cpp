@@ -246,6 +246,15 @@ TEST_F(BonusTest, ARecordedPackIsNotGrantedAgain) {
     EXPECT_THAT(driver->TakeLog(), Contains(testing::Field(&Driver::LogLine::text, HasSubstr("by Paid"))).Times(1));
 }
 
+TEST_F(BonusTest, TheMoneyTreeCountsHarvestsLeftFromAnyCountInTheSave) {
+    SaveFile& data = UserData::data();
+    for (const auto& [today, left] : {std::pair{INT32_MIN, INT32_MAX}, {-1, 6}, {3, 2}, {INT32_MAX, 0}}) {
+        const Value tree = Value::Object{{"todayGet", today}, {"lastGetDT", TimeSync::UtcNow()}};
+        ASSERT_TRUE(data.MergeRawBytes(Value(Value::Object{{"Tree", tree}}).ToJson()));
+        EXPECT_EQ(data.Load<MoneyTreeModel>("Tree").RemainGet(), left) << today;
+    }
+}
+
 TEST_F(BonusTest, AMonthlyCardPaysDailyForThirtyDaysAndCanThenBeRenewed) {
     Tap(std::string(kShortcuts) + "Login Bonus");
     Tap("SubBonusUi.vipTgl");

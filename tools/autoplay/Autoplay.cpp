@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <deque>
+#include <filesystem>
 
 #include "combat/creatures/Hero.h"
 #include "driver/Journey.h"
@@ -511,6 +512,10 @@ Result Player::Play() {
     result.lastStage = stages.back().key;
     Say(fmt::format("stops: {} stages cleared, {} deaths", result.clears.size(), died));
     driver.Quit();
+    if (!options.keepDataIn.empty()) {
+        std::filesystem::copy(folder.Path(), options.keepDataIn,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
     return result;
 }
 

@@ -15,6 +15,7 @@ struct Options {
     bool stopAtEnd = true;  // when the last stage falls
     std::string contentFolder; // empty: the game's own
     std::function<void(const std::string&)> print; // progress lines; none: silent
+    std::string keepDataIn; // a folder that gets a copy of the game's data folder at the end; empty: none
 };
 
 // One stage that fell for the first time.

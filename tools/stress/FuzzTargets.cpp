@@ -76,6 +76,18 @@ void ReadSave(const std::string& input) {
     Settle(driver);
 }
 
+// The input is the save file on disk when the game starts and is continued, so that every page reads it.
+void StartFromSave(const std::string& input) {
+    session.reset();
+    const TempFolder folder;
+    folder.Put(UserData::DefaultSaveFileName, input);
+    Driver driver({.dataFolder = folder.Path(), .simulatedNow = DateTime(2026, 1, 5, 12)});
+    Journey::EnterGame(driver);
+    Settle(driver);
+    driver.Background(3 * 3600);
+    Settle(driver);
+}
+
 // The input is both the store's whole reply and the content of a copy.
 void ReadCloudCopy(const std::string& input) {
     Driver& driver = Playing(false);
@@ -183,6 +195,7 @@ Examples Formulas() {
 
 constexpr FuzzTarget kTargets[] = {
     {"save", ReadSave, Saves},
+    {"start", StartFromSave, Saves},
     {"cloud", ReadCloudCopy, Saves},
     {"mail", ReadMail,
      []() -> Examples {

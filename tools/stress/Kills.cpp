@@ -22,6 +22,8 @@ using Core::Creatures::Hero;
 using Modules::Map::BaseStage;
 
 constexpr std::string_view kTalent = "tl-gold";
+// A start that takes longer hangs, even under the sanitizers on a busy machine.
+constexpr int kStartMilliseconds = 120'000;
 
 // Shared between the games and the one who kills them.
 struct Witness {
@@ -72,9 +74,11 @@ void Kills(int kills, uint64_t seed) {
         }
         // One kill in five strikes while the game is still starting; the last start is always seen through.
         const bool early = round < kills && draws.Below(5) == 0;
-        while (!early && witness.starts == startsBefore) {
-            if (waitpid(game, nullptr, WNOHANG) != 0)
+        for (int waited = 0; !early && witness.starts == startsBefore; ++waited) {
+            if (waitpid(game, nullptr, WNOHANG) != 0 || waited > kStartMilliseconds) {
+                kill(game, SIGKILL);
                 throw std::runtime_error("No start after kill " + std::to_string(round));
+            }
             usleep(1000);
         }
         usleep(draws.Below(early ? 200'000 : 30'000));

@@ -1,5 +1,8 @@
 #include <iostream>
+#include <map>
+#include <memory>
 
+#include "autoplay/Autoplay.h"
 #include "stress/Monkey.h"
 #include "stress/Stress.h"
 
@@ -8,7 +11,26 @@ namespace Vellmor::Stress {
 namespace {
 
 constexpr int kActionsPerEpisode = 1000;
-constexpr float kProgress[] = {0, 0.3f, 1};
+
+// Where an episode starts: a new game, or a game that the scripted player played for some hours, with the rest of
+// the stages and talents given on top for the late one.
+struct Start {
+    double playedHours;
+    float progress;
+};
+constexpr Start kStarts[] = {{0, 0}, {1, 0}, {3, 1}};
+
+// The data folder of a game played for that long, made once in a run.
+std::string PlayedFor(double hours) {
+    if (hours == 0) return {};
+    static std::map<double, std::unique_ptr<TempFolder>> played;
+    auto& folder = played[hours];
+    if (!folder) {
+        folder = std::make_unique<TempFolder>();
+        Autoplay::Play({.hours = hours, .keepDataIn = folder->Path()});
+    }
+    return folder->Path();
+}
 
 // Each episode has a seed of its own, so that a failing one can be repeated alone.
 void Episodes(int count, uint64_t firstSeed, const std::function<void(uint64_t seed)>& play) {
@@ -51,7 +73,19 @@ Value MadeAbsurd(const Value& value, SeededRandom& draws, uint32_t rarity) {
 
 void RandomPlay(int actions, uint64_t seed) {
     Episodes((actions + kActionsPerEpisode - 1) / kActionsPerEpisode, seed,
-             [](uint64_t own) { Monkey(own, kProgress[own % 3]).Play(kActionsPerEpisode); });
+             [](uint64_t own) {
+                 const Start& start = kStarts[own % std::size(kStarts)];
+                 Monkey(own, start.progress, PlayedFor(start.playedHours)).Play(kActionsPerEpisode);
+             });
+}
+
+void RefusedWrites(int episodes, uint64_t seed) {
+    Episodes(episodes, seed, [](uint64_t own) {
+        Monkey monkey(own, 0.3f);
+        monkey.Play(200);
+        monkey.RefuseWrites();
+        monkey.Play(800);
+    });
 }
 
 void AbsurdSaves(int saves, uint64_t seed) {

@@ -13,6 +13,8 @@ namespace Vellmor::Stress {
 void RandomPlay(int actions, uint64_t seed);
 // Fills real saves with the largest numbers, negative ones, unknown keys and dates at both ends, and plays on.
 void AbsurdSaves(int saves, uint64_t seed);
+// Plays a middle save on, and after a while makes every write fail as on a full disk.
+void RefusedWrites(int episodes, uint64_t seed);
 // Kills a game that saves all the time, and checks that the next start has all that was saved.
 void Kills(int kills, uint64_t seed);
 

@@ -17,6 +17,7 @@ struct Trial {
 };
 constexpr Trial kTrials[] = {{"play", "random actions", Stress::RandomPlay},
                              {"absurd", "saves with absurd values", Stress::AbsurdSaves},
+                             {"full", "games on a disk that refuses writes", Stress::RefusedWrites},
                              {"kill", "kills while saving", Stress::Kills},
                              {"mutate", "damaged inputs for each reader", Stress::Mutations}};
 

@@ -91,7 +91,9 @@ TextLayout LayOutText(std::string_view richText, const TextStyle& style, float m
     if (layout.glyphs.empty()) return layout;
 
     std::vector<utf32_t> codes;
-    for (const TextLayout::Glyph& glyph : layout.glyphs) codes.push_back(glyph.code);
+    // The line breaker takes U+FFFF for the end of the text and then fails an assertion, so it sees that one as the
+    // replacement character, which breaks the same way.
+    for (const TextLayout::Glyph& glyph : layout.glyphs) codes.push_back(glyph.code == 0xFFFF ? 0xFFFD : glyph.code);
     std::string breaks(codes.size(), '\0');
     init_linebreak();
     set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks.data());

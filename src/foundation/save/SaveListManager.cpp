@@ -35,7 +35,12 @@ void SaveListManager::Init() {
             if (reason == "auto") CopySaveData();
         });
     }
-    WriteList();
+    // The copies themselves are kept all the same; the next auto-save writes the list again.
+    try {
+        WriteList();
+    } catch (const StorageError& error) {
+        Log::Error(std::string("SaveError: ") + error.what());
+    }
 }
 
 void SaveListManager::CopySaveData() {

@@ -6,6 +6,7 @@
 #include "growth/plans/MainPanelController.h"
 #include "growth/skill/SkillIcon.h"
 #include "growth/skill/SkillManager.h"
+#include "platform/DataFolder.h"
 #include "platform/Format.h"
 
 namespace Vellmor::Managers {
@@ -42,7 +43,14 @@ void BuildPlanManager::OnCreate() {
     if (file.KeyExists(SelectPlanSaveKey)) _selectPlan = file.Load<int>(SelectPlanSaveKey);
     Hero::OnLevelUp.Add(this, &BuildPlanManager::AutoLearnSkill);
     // The file of the moment: a new game or a reload since the hub was made has replaced the one it first read.
-    Controllers::AutoSkillBuild::MainPanelController::onClose.Add(this, [] { UserData::data().Sync(); });
+    // A disk that refuses the write must not keep the panel open: the plans are still saved with the next save.
+    Controllers::AutoSkillBuild::MainPanelController::onClose.Add(this, [] {
+        try {
+            UserData::data().Sync();
+        } catch (const StorageError& error) {
+            Log::Error(std::string("SaveError: ") + error.what());
+        }
+    });
 }
 
 void BuildPlanManager::SavePlan(int plan) const { UserData::data().Save(Key(BuildPlanSaveKey, plan), _plan.at(Index(plan))); }

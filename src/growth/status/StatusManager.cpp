@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "foundation/AudioManager.h"
+#include "foundation/Calc.h"
 #include "foundation/Localize.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/MathHelper.h"
@@ -171,7 +172,13 @@ void StatusManager::RebornWndBtnOnClick() {
     UpdateRebornStatus();
 }
 
-int StatusManager::TargetTotal() { return Nearest(Hero::Instance()->GetTalentValue("tl-grow") * 10); }
+// A level beyond the table's last, which only an edited save holds, counts as the last here: the rates are rolled
+// up to the total a step of a few tenths at a time.
+int StatusManager::TargetTotal() {
+    const auto& grow = GameManager::SkillTalentDataDict()["tl-grow"];
+    const float last = Calc::FloatAt(grow.ef1, grow.maxLv);
+    return Nearest(std::min(Hero::Instance()->GetTalentValue("tl-grow"), last) * 10);
+}
 
 bool StatusManager::isTalentUpdated() const {
     return SaturatingAdd(SaturatingAdd(strRateTmp, comRateTmp), SaturatingAdd(dexRateTmp, intRateTmp)) < TargetTotal();
@@ -226,7 +233,7 @@ void StatusManager::UpdateRebornStatus() {
     set("dexRateRandValue", static_cast<float>(dexRateTmp) / 10);
     set("intRateRandValue", static_cast<float>(intRateTmp) / 10);
     set("comRateRandValue", static_cast<float>(comRateTmp) / 10);
-    set("growValue", static_cast<float>(strRateTmp + comRateTmp + dexRateTmp + intRateTmp) / 10);
+    set("growValue", static_cast<float>(int64_t{strRateTmp} + comRateTmp + dexRateTmp + intRateTmp) / 10);
 }
 
 void StatusManager::Save() const {

@@ -58,7 +58,7 @@ int MoneyTreeModel::TodayGet() {
 
 int MoneyTreeModel::MaxGet() { return SaturatingAdd(SubBonus::AdGold(), DefaultMaxGet); }
 
-int MoneyTreeModel::RemainGet() { return std::max(0, MaxGet() - TodayGet()); }
+int MoneyTreeModel::RemainGet() { return std::max(0, SaturatingSubtract(MaxGet(), TodayGet())); }
 
 std::string MoneyTreeModel::CurMoneyStr() const { return MathHelper::NumToStr(static_cast<float>(CurMoney())); }
 std::string MoneyTreeModel::CurGrowStr() const { return MathHelper::NumToStr(static_cast<float>(curGrow)); }

@@ -2,18 +2,16 @@
 
 #include "combat/creatures/Hero.h"
 #include "foundation/Localize.h"
-#include "foundation/MathHelper.h"
 #include "foundation/screens/Modal.h"
 #include "platform/Format.h"
 #include "village/equipment/EquipItemModel.h"
+#include "village/shop/VillageText.h"
 
 namespace Vellmor::Modules::Village {
 
 using Core::Creatures::Hero;
 
-namespace {
-std::string Num(int64_t value) { return MathHelper::NumToStr(static_cast<float>(value)); }
-} // namespace
+using VillageText::Num;
 
 void RebuildWindow::Wire(Fields& fields) {
     fields("titleText", titleText)("itemLvTitle", itemLvTitle)("itemImage", itemImage)("itemName", itemName);

@@ -24,6 +24,8 @@ std::string Countdown(int seconds) { return TimeSpan::FromSeconds(std::max(secon
 
 std::string NoBreak(const std::string& text) { return Replace(text, " ", no_breaking_space); }
 
+std::string Num(int64_t value) { return MathHelper::NumToStr(static_cast<float>(value)); }
+
 std::string Hex(Color color) {
     const auto channel = [](float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); };
     char text[8];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -27,6 +28,8 @@ std::string Countdown(int seconds);
 std::string NoBreak(const std::string& text);
 // RRGGBB in capitals.
 std::string Hex(Color color);
+// An amount as the top bar shows it: 1.5K, 2147.4M.
+std::string Num(int64_t value);
 // The label of one quality rank: an interface text key and its colour. The equipment page's template holds five.
 struct RankSet {
     std::string key;
@@ -42,6 +45,7 @@ std::string ForLanguage(const std::string& sc, const std::string& tc, const std:
                         const std::string& previous);
 
 constexpr Color kRed{1, 0.3f, 0.3f, 1};
+constexpr Color kYellow = Color::Rgb(0xFFEC8B); // a balance that still covers its price
 constexpr Color kNotMade{0.7f, 0.65f, 0.55f, 1};
 constexpr Color kLevelOrange{1, 0.6470588f, 0, 1};
 

@@ -2,7 +2,6 @@
 
 #include "combat/creatures/Hero.h"
 #include "foundation/Localize.h"
-#include "foundation/MathHelper.h"
 #include "foundation/screens/Modal.h"
 #include "platform/Format.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -15,10 +14,7 @@
 
 namespace Vellmor {
 
-namespace {
-std::string Num(int64_t value) { return MathHelper::NumToStr(static_cast<float>(value)); }
-constexpr Color kYellow = Color::Rgb(0xFFEC8B);
-} // namespace
+using VillageText::Num;
 
 void SpiritCompromiseUiView::Wire(Fields& fields) {
     fields("targetIcon", targetIcon)("targetNameLv", targetNameLv)("targetExpSlider", targetExpSlider);
@@ -184,7 +180,7 @@ void SpiritCompromiseUiView::SetSpend(int nowCrystal, int cost, int remain) {
     costInfo->SetText(Format(Localize::Txt("Village_Format_CostInfo_Crystal"), Num(cost)));
     beforeCrystal->SetText(Num(nowCrystal));
     afterCrystal->SetText(Num(remain));
-    afterCrystal->color = remain < 0 ? VillageText::kRed : kYellow;
+    afterCrystal->color = remain < 0 ? VillageText::kRed : VillageText::kYellow;
     if (selfCanCompromise && HasCandidates()) {
         compromiseBtn->SetInteractable(remain >= 0 && _selModel);
         compromiseBtn->SetLabel(remain < 0 ? Localize::Txt("Common_No_Crystal") : title->GetText());

@@ -2,7 +2,6 @@
 
 #include "combat/creatures/Hero.h"
 #include "foundation/Localize.h"
-#include "foundation/MathHelper.h"
 #include "foundation/boot/GameManager.h"
 #include "foundation/screens/Modal.h"
 #include "platform/Format.h"
@@ -16,10 +15,7 @@
 
 namespace Vellmor {
 
-namespace {
-std::string Num(int64_t value) { return MathHelper::NumToStr(static_cast<float>(value)); }
-constexpr Color kYellow = Color::Rgb(0xFFEC8B);
-} // namespace
+using VillageText::Num;
 
 void SpiritConnectUiView::Wire(Fields& fields) {
     fields("weaponIcon", weaponIcon)("weaponSpiritIcon", weaponSpiritIcon)("weaponNameRare", weaponNameRare);
@@ -159,7 +155,7 @@ void SpiritConnectUiView::OnFrame() {
     beforeCrystal->SetText(Num(hero->Crystal));
     const int64_t after = int64_t{hero->Crystal} - cost;
     afterCrystal->SetText(Num(after));
-    afterCrystal->color = after <= 0 && cost > 0 ? VillageText::kRed : kYellow;
+    afterCrystal->color = after <= 0 && cost > 0 ? VillageText::kRed : VillageText::kYellow;
 }
 
 void SpiritConnectUiView::Connect() {

@@ -333,6 +333,48 @@ TEST_F(Growth, EveryLineOfTheBattleTreeRunsFromItsNodeToTheNodeItLinks) {
     EXPECT_GT(lines, 200);
 }
 
+// Every node and line of the battle tree is shown exactly when it lies within a tenth of a screen of the view. The
+// nodes and lines that are wrongly shown or hidden, by key.
+std::vector<std::string> WronglyCulled() {
+    std::vector<std::string> wrong;
+    const auto check = [&](const ::Vellmor::Node& node, const std::string& name) {
+        if (node.IsShown() != SkillIcon::InView(node.Position(), 0.1f)) wrong.push_back(name);
+    };
+    for (const Ref<::Vellmor::Node>& node : SkillManager::BattleSkills()) {
+        check(*node, node->Name());
+        for (const Ref<::Vellmor::Node>& line : node->Need<SkillIcon>().Lines()) check(*line, node->Name() + " " + line->Name());
+    }
+    return wrong;
+}
+
+TEST_F(Growth, TheBattleTreeShowsWhatIsInViewAndCullsAtOnceWhenItJumps) {
+    StartNewGame();
+    OpenSkills();
+    Wait(1.1);
+    EXPECT_THAT(WronglyCulled(), testing::IsEmpty()) << "after a pass";
+    int hidden = 0;
+    for (const Ref<::Vellmor::Node>& node : SkillManager::BattleSkills()) {
+        for (const Ref<::Vellmor::Node>& line : node->Need<SkillIcon>().Lines()) hidden += !line->IsShown();
+    }
+    EXPECT_GT(hidden, 100) << "most lines of the large tree lie off the screen";
+
+    // Far off in a corner, and then back to the first node by a jump of the view.
+    ::Vellmor::Node& content = At("SkillManager.battleSkillContent");
+    const auto away = [&] {
+        content.SetAnchoredPosition({2500, 2500});
+        Wait(1.1);
+        ASSERT_FALSE(At(Node("mee1")).IsShown());
+    };
+    away();
+    Tap("SkillManager.talentToggle");
+    Tap("SkillManager.skillToggle");
+    EXPECT_THAT(WronglyCulled(), testing::IsEmpty()) << "after a change of tab";
+    away();
+    Tap("/UI/Bottom Bar/Tabs/Status");
+    OpenSkills();
+    EXPECT_THAT(WronglyCulled(), testing::IsEmpty()) << "on coming back to the page";
+}
+
 TEST_F(Growth, TheInfoPanelOfATalentShowsItsLevelAndItsPriceInSouls) {
     StartNewGame();
     OpenSkills();

@@ -223,8 +223,9 @@ void SkillIcon::OnFirstFrame() {
 }
 
 void SkillIcon::CullLines() {
-    // The tree does not move while its page is closed, so its lines stay as they were.
-    if (!GetNode().IsShownInTree()) return;
+    // The tree does not move while its page is closed, so its lines stay as they were. The node's own shown flag says
+    // nothing here: a line starts at its node, so it is off the screen exactly when the node is hidden for being so.
+    if (!content || !content->IsShownInTree()) return;
     for (const Ref<Node>& line : _lines) {
         if (!line) continue;
         line->SetShown(InView(line->Position(), viewportOffset));

@@ -44,6 +44,8 @@ public:
     void LevelUp();
     void RefressConflictSkill();
     void SetLocked(); // the page's reset at a rebirth
+    // Hides the node's lines that lie well outside the view and shows the others.
+    void CullLines();
 
     const std::string& SkillId() const { return GetNode().Name(); }
     Status Stat() const { return stat; }
@@ -88,7 +90,6 @@ private:
     void RefreshTalent();
     std::string TalentPrerequisiteText() const;
     std::string ScrollSourceText() const;
-    void CullLines();
 
     const Spreadsheets::SkillBattleData* skillData = nullptr;
     const Spreadsheets::SkillTalentData* talentData = nullptr;

@@ -100,8 +100,10 @@ void SkillManager::OnToggle(bool isOn) {
     buildPlanButton->GetNode().SetShown(isOn);
     tab = isOn ? ActiveTab::Battle : ActiveTab::Talent;
     skillInfo->Rewind();
-    // Each tree opens on its first node.
+    // Each tree opens on its first node. The view has jumped, so what is in view now is shown at once rather than at
+    // the next pass.
     if (Node* home = shown.Find(isOn ? "mee1" : "tl-level")) Centre(*scrollView, *home);
+    CullAll();
 }
 
 void SkillManager::OpenBuildPlan() {
@@ -148,6 +150,13 @@ void SkillManager::Cull() {
     for (const Ref<Node>& node : *_battleSkills) {
         if (!node) continue;
         node->SetShown(SkillIcon::InView(node->Position(), viewportOffset));
+    }
+}
+
+void SkillManager::CullAll() {
+    Cull();
+    for (const Ref<Node>& node : *_battleSkills) {
+        if (node) node->Need<SkillIcon>().CullLines();
     }
 }
 

@@ -65,6 +65,8 @@ private:
     void OnFirstFrame() override;
     void Build();
     void Cull();
+    // The nodes and their lines at once, after a jump of the view.
+    void CullAll();
 
     inline static RunStatic<ActiveTab> tab;
     inline static RunStatic<std::string> curSkill;

@@ -149,6 +149,19 @@ TEST_F(Growth, APlanLearnsOnLevelUpStopsAtABlockedNodeAndLearnsAgainAfterARebirt
     EXPECT_FALSE(hero().IsSkillConflicted("soul-atk") && !hero().IsSkillMastered("soul-atk"));
 }
 
+TEST_F(Growth, ThePlanTreeSaysWhereALockedSkillsScrollIsAsTheSkillPageDoes) {
+    StartNewGame();
+    OpenSkills();
+    // The scroll of "ball1" lies in the Dewy Glade of Whisperwood.
+    const std::string where = "Its scroll waits in Whisperwood-Dewy Glade; read it to learn this skill.";
+    Choose(Node("ball1"));
+    EXPECT_EQ(TextOf("SkillInfo.desc"), where);
+    Tap("SkillManager.buildPlanButton");
+    Choose("BuildPlanTreeController.battleSkillContent/ball1");
+    EXPECT_EQ(TextOf("BuildPlanInfo.name"), "????");
+    EXPECT_EQ(TextOf("BuildPlanInfo.desc"), where);
+}
+
 TEST_F(Growth, ANewGameStartsWithThePlansOfItsOwnFile) {
     StartNewGame();
     Plans().AddSkillTtoPlan("atk-n-1", 2);

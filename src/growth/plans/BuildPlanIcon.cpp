@@ -198,7 +198,7 @@ void BuildPlanIcon::Check() {
         text = Localize::Txt("SkillIcon_toUnlockSkill_needPreSkill") + " " + BattleName(preSkill);
     } else if (!hero->IsSkillUnlocked(key)) {
         title = "????";
-        text = Localize::Txt("SkillIcon_subTxt_needScroll");
+        text = SkillIcon::ScrollSourceText(key);
     } else {
         title = skillData ? Name : key;
         text = skillData ? Desc : "";

@@ -364,7 +364,7 @@ std::string SkillIcon::TalentPrerequisiteText() const {
            Localize::Txt("SkillIcon_toUnlockTalent_02") + ToText(preSkillLv) + Localize::Txt("SkillIcon_toUnlockTalent_03");
 }
 
-std::string SkillIcon::ScrollSourceText() const {
+std::string SkillIcon::ScrollSourceText(std::string_view key) {
     const auto& items = GameManager::ItemsDataArray();
     const auto item = std::ranges::find(items, key, &Spreadsheets::ItemData::scroll);
     std::string area, stage;
@@ -418,7 +418,7 @@ void SkillIcon::Check() {
         known();
     } else {
         title = kUnknown;
-        text = talent ? TalentPrerequisiteText() : ScrollSourceText();
+        text = talent ? TalentPrerequisiteText() : ScrollSourceText(key);
     }
     (*skillTitleText)->SetText(title);
     (*skillText)->SetText(Calc::StringReplace(text));

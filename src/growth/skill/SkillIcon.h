@@ -44,6 +44,8 @@ public:
     void LevelUp();
     void RefressConflictSkill();
     void SetLocked(); // the page's reset at a rebirth
+    // Where the scroll that unlocks a battle skill is found: its area and stage.
+    static std::string ScrollSourceText(std::string_view key);
     // Hides the node's lines that lie well outside the view and shows the others.
     void CullLines();
 
@@ -89,7 +91,6 @@ private:
     void RefreshBattle();
     void RefreshTalent();
     std::string TalentPrerequisiteText() const;
-    std::string ScrollSourceText() const;
 
     const Spreadsheets::SkillBattleData* skillData = nullptr;
     const Spreadsheets::SkillTalentData* talentData = nullptr;

@@ -53,21 +53,16 @@ TEST(BonusRulesTest, ACardsClaimOpensOnALaterDateFromSix) {
     for (const auto& [last, now, open] : cases) EXPECT_EQ(IsCardClaimOpen(last, now), open) << now.ToIso();
 }
 
-TEST(BonusRulesTest, ACardLastsThirtyDaysFromItsPurchase) {
+TEST(BonusRulesTest, ACardsTermTextCountsDownFromThirtyAndStopsAtNought) {
     const DateTime bought(2026, 1, 5, 10);
-    const struct {
-        DateTime now;
-        int left;
-        bool held;
-    } cases[] = {{bought, 30, true},
-                 {bought.AddDays(1), 29, true},
-                 {bought.AddDays(30).AddSeconds(-1), 1, true},
-                 {bought.AddDays(30), 0, false},
-                 {bought.AddSeconds(-1), 30, false}};
-    for (const auto& [now, left, held] : cases) {
-        EXPECT_EQ(CardDaysLeft(bought, now), left) << now.ToIso();
-        EXPECT_EQ(IsCardHeld(bought, now), held) << now.ToIso();
-    }
+    const std::pair<DateTime, int> cases[] = {{bought, 30},
+                                              {bought.AddDays(1), 29},
+                                              {bought.AddDays(30).AddSeconds(-1), 1},
+                                              {bought.AddDays(30), 0},
+                                              {bought.AddDays(400), 0},
+                                              {bought.AddSeconds(-1), 30},
+                                              {bought.AddDays(-5), 30}};
+    for (const auto& [now, left] : cases) EXPECT_EQ(CardDaysLeft(bought, now), left) << now.ToIso();
 }
 
 TEST(BonusRulesTest, TheTreeGrowsFromItsStartToItsMaximumBySecond) {

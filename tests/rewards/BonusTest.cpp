@@ -255,7 +255,7 @@ TEST_F(BonusTest, TheMoneyTreeCountsHarvestsLeftFromAnyCountInTheSave) {
     }
 }
 
-TEST_F(BonusTest, AMonthlyCardPaysDailyForThirtyDaysAndCanThenBeRenewed) {
+TEST_F(BonusTest, AMonthlyCardIsBoughtOnceAndPaysForGood) {
     Tap(std::string(kShortcuts) + "Login Bonus");
     Tap("SubBonusUi.vipTgl");
     EXPECT_EQ(TextOf("Vip.lDescTxt"), Replace(Localize::Txt("Vip_SoltsDesc_Defalt"), "{1}", "30"));
@@ -286,18 +286,23 @@ TEST_F(BonusTest, AMonthlyCardPaysDailyForThirtyDaysAndCanThenBeRenewed) {
     TakePopUp("goldValue", "10K", kManyAreas); // doubled by the pop-up itself
     EXPECT_FALSE(IsShown("Vip.rGotMark")) << "the right card is not bought";
 
-    SetNow(SubBonus::PaidTime("Vip/Moon").AddDays(30));
+    // Past the thirty days that its term text counts, the card is held all the same: its bonuses stay in the sums, its
+    // flag stays up, the day's claim opens, and it is not sold again.
+    SetNow(SubBonus::PaidTime("Vip/Moon").AddDays(45));
     CloseAndOpen("vip");
-    EXPECT_TRUE(IsShown("Vip.lPayBtn"));
-    EXPECT_FALSE(IsShown("Vip.lGetBtn"));
-    EXPECT_EQ(SubBonus::StaySkp(), 0);
-    EXPECT_EQ(MoneyTreeModel::MaxGet(), 5);
-    EXPECT_FALSE(SubBonus::IsVipL());
-
-    PayOnTheSheet("Vip.lPayBtn");
-    EXPECT_TRUE(SubBonus::IsPaid("Vip/Moon"));
+    EXPECT_EQ(TextOf("Vip.lDescTxt"), Replace(Localize::Txt("Vip_SoltsDesc_Active"), "{1}", "0"));
+    EXPECT_FALSE(IsShown("Vip.lPayBtn"));
     EXPECT_TRUE(IsShown("Vip.lGetBtn"));
-    EXPECT_EQ(TheHero().Skp, skp + 4);
+    EXPECT_EQ(SubBonus::StaySkp(), 2);
+    EXPECT_EQ(MoneyTreeModel::MaxGet(), 7);
+    EXPECT_TRUE(SubBonus::IsVipL());
+    EXPECT_FALSE(SubBonus::PayPack("Vip/Moon"));
+    TakeEvents();
+    Launch();
+    Continue();
+    EXPECT_TRUE(SubBonus::IsPaid("Vip/Moon"));
+    EXPECT_TRUE(SubBonus::IsVipL()) << "nothing ends it when the clock is set";
+    EXPECT_EQ(SubBonus::OfflineExp(), 20);
 }
 
 TEST_F(BonusTest, TheMoneyTreeGivesAFreeHarvestThenOnlyVideosUntilSix) {

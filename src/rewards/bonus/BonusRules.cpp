@@ -37,9 +37,10 @@ bool IsCardClaimOpen(DateTime lastClaim, DateTime now) {
     return lastClaim.Date() < now.Date() && now.Hour() >= kDayStartHour;
 }
 
-int CardDaysLeft(DateTime purchase, DateTime now) { return kCardTermDays - (now - purchase).Days(); }
-
-bool IsCardHeld(DateTime purchase, DateTime now) { return now >= purchase && now < purchase.AddDays(kCardTermDays); }
+int CardDaysLeft(DateTime purchase, DateTime now) {
+    // A clock set back before the purchase shows the whole term, not more.
+    return std::clamp(kCardTermDays - (now - purchase).Days(), 0, kCardTermDays);
+}
 
 TreeFigures TreeFiguresFor(int32_t base) {
     TreeFigures figures;

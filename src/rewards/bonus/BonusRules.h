@@ -11,7 +11,7 @@
 namespace Vellmor::BonusRules {
 
 constexpr int kDayStartHour = 6;  // a game day begins at 06:00
-constexpr int kCardTermDays = 30; // a monthly card is held this long after its purchase
+constexpr int kCardTermDays = 30; // the days that a monthly card's term text counts down from
 constexpr int kLoginTableDays = 28;
 constexpr int kLoginRepeatFrom = 22; // after the last row, the last week of the table repeats
 
@@ -31,9 +31,9 @@ bool IsLoginDayLocked(int day, int claimed);
 
 // A card's daily claim opens on a later date than the last one, from 06:00.
 bool IsCardClaimOpen(DateTime lastClaim, DateTime now);
-// The whole days of a card's term that are left, counting today: 30 on the day of purchase.
+// The whole days of a card's first term that are left, counting today: 30 on the day of purchase (or before it, for a
+// clock set back), and 0 once they are over. The card itself goes on.
 int CardDaysLeft(DateTime purchase, DateTime now);
-bool IsCardHeld(DateTime purchase, DateTime now);
 
 // The money tree's figures for a growth base.
 struct TreeFigures {

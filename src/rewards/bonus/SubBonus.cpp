@@ -15,16 +15,9 @@
 namespace Vellmor {
 namespace {
 
-bool IsCard(std::string_view key) { return key.starts_with("Vip/"); }
-
 } // namespace
 
-bool SubBonus::IsPaid(std::string_view key) {
-    const DateTime* paid = state->m_paidDic.Find(key);
-    if (!paid) return false;
-    // Until the clock is set, a card counts as held: its end cannot be told yet.
-    return !IsCard(key) || !TimeSync::Synced() || BonusRules::IsCardHeld(*paid, TimeSync::UtcNow());
-}
+bool SubBonus::IsPaid(std::string_view key) { return state->m_paidDic.Find(key) != nullptr; }
 
 DateTime SubBonus::PaidTime(std::string_view key) { return state->m_paidDic.Get(key, DateTime::MinValue()); }
 
@@ -61,21 +54,11 @@ void SubBonus::AnalyticsVip() {
     Managers::AnalyticsManager::SetUserData({{Managers::AnalyticsManager::UserProperty::MonthPay, text}});
 }
 
-void SubBonus::CheckVipTerms() {
-    if (!TimeSync::Synced()) return;
-    const auto cards = VipData();
-    for (size_t side = 0; side < cards.size(); ++side) {
-        const bool isL = side == 0;
-        if (cards[side] && (isL ? state->isVipL : state->isVipR) && !IsPaid(cards[side]->Key())) SetVip(isL, false);
-    }
-}
-
 void SubBonus::Init() {
     const SaveFile& save = UserData::data();
     state->m_paidDic = save.Load(PaidInfoSaveKey, OrderedMap<std::string, DateTime>());
     state->isVipL = save.Load(IsVipLSaveKey, false);
     state->isVipR = save.Load(IsVipRSaveKey, false);
-    CheckVipTerms();
 }
 
 bool SubBonus::PayPack(const std::string& key, const std::function<void()>& grant) {

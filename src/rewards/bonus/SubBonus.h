@@ -21,8 +21,8 @@ class SubBonusUi;
 }
 
 // The paid goods: which packs were bought and when, and the lasting bonuses that they give. It sits on the bonus
-// window beside `SubBonusUi`. A monthly card is held for 30 days from its purchase and may then be bought again; the
-// first-purchase pack and each sale pack are bought once.
+// window beside `SubBonusUi`. Every pack is bought once and then held for good, the monthly cards too: a bought card
+// keeps its bonuses and its daily claim, whatever its term text counts.
 class SubBonus : public Component {
 public:
     using Row = Spreadsheets::PayPackData;
@@ -31,13 +31,13 @@ public:
     static constexpr std::string_view IsVipLSaveKey = "IsVipL";
     static constexpr std::string_view IsVipRSaveKey = "IsVipR";
 
-    // Bought, and for a monthly card still in its term.
+    // Bought; a key once recorded is never removed.
     static bool IsPaid(std::string_view key);
-    // The last purchase; the minimum date-time for a pack never bought.
+    // The purchase; the minimum date-time for a pack never bought.
     static DateTime PaidTime(std::string_view key);
     static bool IsPaidFirstPay();
 
-    // Sums over the packs held now. The offline bonus multiplies its experience by (1 + OfflineExp / 100), and its
+    // Sums over the packs bought. The offline bonus multiplies its experience by (1 + OfflineExp / 100), and its
     // gold alike.
     static int StaySkp();
     static int OfflineExp();
@@ -48,8 +48,6 @@ public:
     static bool IsVipR() { return state->isVipR; }
     static void SetVip(bool isL, bool isActive);
     static void AnalyticsVip();
-    // Clears the flag of a card whose term has ended.
-    static void CheckVipTerms();
 
     // Reads the record from the save. Before this the record is empty.
     void Init();

@@ -2,7 +2,6 @@
 
 #include "foundation/LocalizationManager.h"
 #include "foundation/Localize.h"
-#include "foundation/TimeSync.h"
 #include "foundation/save/UserData.h"
 #include "foundation/tables/RewardTables.h"
 #include "rewards/bonus/BonusPopUp.h"
@@ -143,7 +142,6 @@ void SubBonusUiController::Wire(Fields& fields) { fields("subBonusUi", subBonusU
 void SubBonusUiController::OnCreate() {
     instance = subBonusUi;
     subBonus->Init();
-    TimeSync::onSynced.Add(this, [] { Vellmor::SubBonus::CheckVipTerms(); });
 }
 
 } // namespace Vellmor::Controllers::SubBonus

@@ -78,7 +78,7 @@ void Vip::PaySucceed(bool isL) {
     const PayPackData& card = Card(isL);
     SubBonus::PayPack(card.Key(), [&] {
         GetOneTimeReward(card);
-        // A new term begins with its first claim open.
+        // The first claim is open at once.
         UserData::data().Save(Names(isL).lastGetKey, DateTime::MinValue());
         SubBonus::SetVip(isL, true);
     });
@@ -126,7 +126,7 @@ void Vip::AdsFinish(const std::string& adid) {
     // Logged rather than thrown, so that the other listeners of the same video still hear of it.
     if (detail != "L" && detail != "R") return Log::Error("没有找到对应的VIP奖励：" + detail);
     const bool isL = detail == "L";
-    // A video that ends after the day's claim was taken, or after the card ran out, pays nothing.
+    // A video that ends after the day's claim was taken pays nothing.
     if (IsClaimOpen(isL)) PopDailyWin(isL, true);
 }
 
@@ -194,9 +194,7 @@ void Vip::Refresh(bool isL) {
     side.gotText->SetText(Localize::Txt("Vip_Got"));
     side.buffDesc->SetText(Localize::Txt("Vip_BuffDesc"));
     const DateTime now = TimeSync::UtcNow();
-    const bool held = SubBonus::IsPaid(card.Key());
-    SubBonus::SetVip(isL, held); // a card whose term ended leaves the report here
-    if (!held) {
+    if (!SubBonus::IsPaid(card.Key())) {
         side.payBtn->GetNode().Show();
         side.payBtn->SetLabel(Localize::Txt("Common_MoneySymbol") + ToText(card.price));
         side.adBtn->GetNode().Hide();
@@ -218,6 +216,7 @@ void Vip::Refresh(bool isL) {
     side.getBtn->GetNode().SetShown(open);
     if (open) side.getBtn->SetLabel(Localize::Txt("Vip_Button_Ok"));
     side.gotMark->SetShown(!open);
+    SubBonus::SetVip(isL, true);
 }
 
 } // namespace Vellmor

@@ -112,7 +112,7 @@ TEST_F(InputTest, TheToggleGoingOffReportsFirst) {
     EXPECT_TRUE(At("Page").IsShown());
     The<Toggle>("B").SetOnSilently(true);
     EXPECT_FALSE(At("Page").IsShown());
-    EXPECT_THAT(Probe::Take(), ElementsAre("B off", "A on", "A on", "A off"));
+    EXPECT_THAT(Probe::Take(), ElementsAre("B off", "A on", "A off")) << "a second tap on A changes nothing";
 }
 
 TEST_F(InputTest, AListFollowsTheFingerGlidesOnAndClicksNothing) {

@@ -12,6 +12,8 @@
 #include "platform/Format.h"
 #include "stages/LoopStage.h"
 #include "support/GameTest.h"
+#include "village/equipment/EquipItemModel.h"
+#include "village/equipment/VillageEquipUiView.h"
 
 namespace Vellmor::Testing {
 namespace {
@@ -214,6 +216,39 @@ TEST_F(ScreenFrame, TheTopBarShowsTheAmountsAndExplainsThemForThreeRealSeconds) 
     EXPECT_EQ(leafHint(0, 0), Localize::Txt("TopBarUi_LeafHint_unable"));
     EXPECT_THAT(leafHint(1, 0), ContainsRegex("in [0-9]+ min"));
     EXPECT_EQ(leafHint(1, Trunc(hero().GetTalentValue("tl-leaf-max"))), Localize::Txt("TopBarUi_LeafHint_max"));
+}
+
+TEST_F(ScreenFrame, ATapOnTheTabThatIsOnKeepsThePageAsItIs) {
+    StartNewGame();
+    // The village keeps the item chosen on its weapon tab.
+    TapTab("Village");
+    Wait(0.1);
+    Tap("/UI/Contents/4 Village/Items/**/wp-rolling-pin");
+    const auto chosen = [] { return VillageEquipUiView::Instance()->Selected()->key; };
+    ASSERT_EQ(chosen(), "wp-rolling-pin");
+    Tap("/UI/Contents/4 Village/Tabs/Weapon");
+    TapTab("Village");
+    EXPECT_EQ(chosen(), "wp-rolling-pin");
+
+    // The skill tree stays where it was moved to.
+    TapTab("Skill");
+    ::Vellmor::Node& tree = At("SkillManager.battleSkillContent");
+    tree.SetAnchoredPosition(tree.AnchoredPosition() + Vec2{300, 200});
+    const Vec2 moved = tree.AnchoredPosition();
+    Tap("SkillManager.skillToggle");
+    TapTab("Skill");
+    EXPECT_EQ(tree.AnchoredPosition(), moved);
+
+    // The book keeps the monster chosen in an area.
+    TapTab("Book");
+    Tap("UiManager.bookPanel/Tab/Illustration");
+    const std::string area = "Illustrations.areaContent/Forest";
+    Tap(area);
+    ::Vellmor::Node& second = At("Illustrations.monsterContent").Child(1);
+    Tap("Illustrations.monsterContent/" + second.Name());
+    Tap(area);
+    EXPECT_TRUE(second.Need<Toggle>().IsOn());
+    EXPECT_FALSE(At("Illustrations.monsterContent").Child(0).Need<Toggle>().IsOn());
 }
 
 TEST_F(ScreenFrame, ADefeatIsAnnouncedOnlyOnTheBattlePageAndUntilTheRestart) {

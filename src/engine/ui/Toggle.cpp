@@ -22,8 +22,9 @@ void Toggle::SetGroup(ToggleGroup* value) {
 void Toggle::OnClick() {
     if (!IsInteractable()) return;
     if (!isOn || !group || group->allowSwitchOff) return SetOn(!isOn);
-    // A tap on the tab that is already on leaves it on, and says so again.
-    Apply(true);
+    // A tap on the tab that is already on leaves it on. Its value has not changed, so it reports nothing: a listener
+    // that opens its page would otherwise start the page over, dropping what the player chose on it.
+    Apply(false);
 }
 
 void Toggle::Set(bool value, bool report) {

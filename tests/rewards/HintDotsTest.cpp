@@ -1,5 +1,6 @@
 #include "combat/creatures/Hero.h"
 #include "foundation/save/UserData.h"
+#include "foundation/screens/UiManager.h"
 #include "rewards/hints/RedPointManager.h"
 #include "rewards/records/Achievement.h"
 #include "stages/LoopStage.h"
@@ -96,12 +97,32 @@ TEST_F(HintDots, NewArmourLightsTheVillageAtOnceAndItsTabWhenThePageIsNextShown)
 }
 
 TEST_F(HintDots, ANewSpiritLightsItsTabAtOnceAndTheVillageWhenThePageIsShownElsewhere) {
+    ::Vellmor::Node& page = At("/UI/Contents/4 Village");
+    // The village page shown while its tab is off, as the start of the game does to build its lists.
+    const auto showPageElsewhere = [&] {
+        ASSERT_FALSE(UiManager::ToggleOf(UiManager::Panel::Village).IsOn());
+        page.Show();
+        Wait(0.1); // the page tells of itself one frame after it is shown
+        page.Hide();
+    };
     SpiritsController::OnNewSpirit();
     EXPECT_TRUE(On(Key::spirit));
-    EXPECT_FALSE(On(Key::village));
+    EXPECT_FALSE(On(Key::village)) << "it waits for the page";
+    showPageElsewhere();
+    EXPECT_TRUE(On(Key::village));
+
+    // Shown through its own tab, the page leaves the village dot pending; the next showing elsewhere lights it.
     Tap("/UI/Bottom Bar/Tabs/Village");
-    Wait(0.2);
-    EXPECT_FALSE(On(Key::village)) << "the village tab is open";
+    Wait(0.1);
+    Tap("/UI/Bottom Bar/Tabs/Battle");
+    SpiritsController::OnNewSpirit();
+    Tap("/UI/Bottom Bar/Tabs/Village");
+    Wait(0.1);
+    Tap("/UI/Bottom Bar/Tabs/Battle");
+    Wait(0.1);
+    EXPECT_FALSE(On(Key::village)) << "the page was shown with its tab open";
+    showPageElsewhere();
+    EXPECT_TRUE(On(Key::village)) << "still pending";
 }
 
 TEST_F(HintDots, AScrollReadBeforeTheSkillPageWasOpenedMarksItsSkillOnceThePageShows) {

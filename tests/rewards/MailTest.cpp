@@ -1,5 +1,6 @@
 #include "combat/creatures/Hero.h"
 #include "foundation/Host.h"
+#include "foundation/LocalizationManager.h"
 #include "foundation/boot/GameManager.h"
 #include "foundation/save/UserData.h"
 #include "rewards/mail/MailRules.h"
@@ -109,6 +110,46 @@ TEST_F(MailTest, ABadSlotOrALapsedBonusOffersNothing) {
         EXPECT_EQ(TakeErrors().size(), errors);
         Open("MailDetailsPanelUiController/**/Back");
     }
+}
+
+TEST_F(MailTest, AMailEditedInTheLanguageItWasSeenInIsNewMailButOneReadInAnotherLanguageIsNot) {
+    StartNewGame();
+    Time::SetSpeed(0);
+    // The server writes each mail in the language that the game asks for.
+    const auto written = std::make_shared<std::map<std::string, Mail>>(std::map<std::string, Mail>{
+        {"en", {.key = "news", .title = "Hello", .content = "The bakery opens."}},
+        {"ja", {.key = "news", .title = "こんにちは", .content = "パン屋が開く。"}}});
+    const auto serve = [&] {
+        Host::Get().MountStandIn(Party::kWebContent, [written](const HttpRequest& request) {
+            for (const auto& [name, value] : request.headers) {
+                if (name == "Accept-Language" && written->contains(value)) {
+                    return HttpReply{200, ToJson(Managers::MailList{{written->at(value)}})};
+                }
+            }
+            return HttpReply{404, ""};
+        });
+        Wait(5.2);
+    };
+    const std::string badge = "MailBtnUiController.badge";
+    serve();
+    Open("MailBtnUiController");
+    Open("MailPageUiController/Window/Close");
+    EXPECT_FALSE(IsShown(badge));
+
+    LocalizationManager::Instance()->SetLanguage(LocalizationManager::Japanese);
+    Wait(5.2);
+    EXPECT_FALSE(IsShown(badge)) << "the same mail in another language";
+    Open("MailBtnUiController");
+    Open("MailPageUiController/Window/Close");
+
+    (*written)["ja"].content = "パン屋が明日開く。";
+    Wait(5.2);
+    EXPECT_TRUE(IsShown(badge)) << "the mail's body changed";
+    Open("MailBtnUiController");
+    Open("MailPageUiController/Window/Close");
+    (*written)["ja"].title = "お知らせ";
+    Wait(5.2);
+    EXPECT_TRUE(IsShown(badge)) << "the mail's title changed";
 }
 
 } // namespace

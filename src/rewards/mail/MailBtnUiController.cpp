@@ -13,6 +13,7 @@ void MailBtnUiController::OpenWithPrefab(const Prefab& page) {
     ViewManager::OpenWithPrefab(page);
     badge->Hide();
     UserData::data().Save(WebServerManager::MailListKey, *WebServerManager::MailListData);
+    UserData::data().Save(WebServerManager::MailLanguageKey, *WebServerManager::MailListLanguage);
 }
 
 void MailBtnUiController::Wire(Fields& fields) {

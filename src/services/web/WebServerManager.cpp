@@ -15,7 +15,8 @@ constexpr size_t kMaxFileBytes = 256 * 1024;
 
 Routine WebServerManager::GetFileFromWeb(std::string fileName) {
     HttpRequest request = HttpRequest::Get(Host::Get().Settings().Address(Party::kWebContent) + "/orvale/" + fileName);
-    request.headers.emplace_back("Accept-Language", Localize::Select("zh-Hans", "zh-Hant", "ja", "en"));
+    const std::string language = Localize::Select("zh-Hans", "zh-Hant", "ja", "en");
+    request.headers.emplace_back("Accept-Language", language);
     request.timeoutSeconds = TimeOut;
     request.maxReplyBytes = kMaxFileBytes;
     const HttpReply reply = co_await Fetch(request);
@@ -23,7 +24,7 @@ Routine WebServerManager::GetFileFromWeb(std::string fileName) {
     if (!reply.Ok()) OnGetFileFailedAction();
     const std::string_view body = reply.Ok() ? reply.body : std::string_view();
     if (fileName == FileNameAnnouncement) ReadAnnouncement(body);
-    if (fileName == FileNameMail) ReadMail(body);
+    if (fileName == FileNameMail) ReadMail(body, language);
     firstGotten = true;
 }
 
@@ -55,15 +56,22 @@ void WebServerManager::ReadAnnouncement(std::string_view body) {
     OnGetAnnouncementAction();
 }
 
-void WebServerManager::ReadMail(std::string_view body) {
-    const auto saved = UserData::data().Load<MailList>(MailListKey);
-    MailListData = FromJson<MailList>(body).value_or(saved);
-    // The same mail in another language is not news.
+void WebServerManager::ReadMail(std::string_view body, const std::string& language) {
+    const SaveFile& save = UserData::data();
+    const auto saved = save.Load<MailList>(MailListKey);
+    const auto seenIn = save.Load<std::string>(MailLanguageKey, "");
+    const auto downloaded = FromJson<MailList>(body);
+    MailListData = downloaded.value_or(saved);
+    MailListLanguage = downloaded ? language : seenIn;
+    if (!downloaded) return;
+    // The same mail in another language is not news, but a title or body changed in the language in which the list
+    // was seen is. A list saved before its language was kept is taken to be in another one.
     const auto withoutTexts = [](MailList list) {
         for (Mail& mail : list.Mails) mail.title = mail.content = "";
         return list;
     };
-    if (withoutTexts(*MailListData) != withoutTexts(saved)) OnGetNewMailAction();
+    const bool changed = seenIn == language ? *downloaded != saved : withoutTexts(*downloaded) != withoutTexts(saved);
+    if (changed) OnGetNewMailAction();
 }
 
 } // namespace Vellmor::Managers

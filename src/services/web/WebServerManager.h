@@ -12,6 +12,8 @@ public:
     static constexpr const char* FileNameAnnouncement = "announcement.html";
     static constexpr const char* FileNameMail = "mail.html";
     static constexpr std::string_view MailListKey = "Mail"; // the list as the player last saw it
+    // The language that the saved list was written in, as asked of the server ("en", "ja"...).
+    static constexpr std::string_view MailLanguageKey = "Mail/Language";
     static constexpr double TimeOut = 10;                   // seconds
 
     // Downloads and handles one file, once.
@@ -19,10 +21,12 @@ public:
 
     inline static RunStatic<std::optional<Announcement>> AnnouncementData;
     inline static RunStatic<MailList> MailListData;
+    inline static RunStatic<std::string> MailListLanguage; // the language that `MailListData` was written in
     inline static RunStatic<bool> firstGotten; // a download has ended, well or not
 
     inline static StaticEvent<> OnGetAnnouncementAction;
-    inline static StaticEvent<> OnGetNewMailAction; // on every download that differs from the saved list
+    // On every download that differs from the saved list, other than by being in another language.
+    inline static StaticEvent<> OnGetNewMailAction;
     inline static StaticEvent<> OnGetFileFailedAction;
 
     void Wire(Fields& fields) override;
@@ -32,7 +36,7 @@ private:
     void OnFirstFrame() override;
     Routine CheckFileUpdateByTime(std::string fileName, float intervalSec);
     static void ReadAnnouncement(std::string_view body);
-    static void ReadMail(std::string_view body);
+    static void ReadMail(std::string_view body, const std::string& language);
 
     float announcementIntervalSec = 5;
     float mailIntervalSec = 5;

@@ -1,5 +1,8 @@
 #include "combat/creatures/Hero.h"
 #include "driver/Journey.h"
+#include "foundation/Calc.h"
+#include "foundation/LocalizationManager.h"
+#include "foundation/boot/GameManager.h"
 #include "foundation/save/UserData.h"
 #include "foundation/screens/dev/CheatsManager.h"
 #include "rewards/tutorials/TutorialsLogView.h"
@@ -80,6 +83,19 @@ TEST_F(TutorialsTest, ALockShowsItsHintForASecondAndASecondLockReplacesIt) {
 
     Tap("/UI/Contents/3 Battle/Upper/Shortcuts/Map/mapEntry"); // the same row's lock near the top of the screen
     EXPECT_EQ(Tutorials().LockInfoGo()->Scale(), (Vec2{-1, -1})) << "turned over, below its control";
+}
+
+TEST_F(TutorialsTest, AShownBubbleAndHintTakeTheNewLanguage) {
+    StartNewGame();
+    Wait(0.5);
+    ASSERT_EQ(Tutorials().CurStep(), 17);
+    Tap("/UI/Bottom Bar/Tabs/Skill/grow");
+    const auto textOf = [](Node* bubble) { return bubble->Need<TutorialsLogView>().text->GetText(); };
+    ASSERT_EQ(textOf(Tutorials().LockInfoGo()), "Opens when Tam reaches level 2.");
+    LocalizationManager::Instance()->SetLanguage(LocalizationManager::Japanese);
+    const auto& rows = GameManager::Config().tutorialsInfo.dataArray;
+    EXPECT_EQ(textOf(Tutorials().InfoGo()), Calc::StringReplace(rows[17].textJp));
+    EXPECT_EQ(textOf(Tutorials().LockInfoGo()), Calc::StringReplace(rows[0].hintJp));
 }
 
 TEST_F(TutorialsTest, AStepWhoseControlGoesAwayEndsAsDoneAndIsReported) {

@@ -5,6 +5,7 @@
 
 #include "combat/creatures/Hero.h"
 #include "foundation/Calc.h"
+#include "foundation/LocalizationManager.h"
 #include "foundation/boot/GameManager.h"
 #include "foundation/save/UserData.h"
 #include "foundation/screens/Modal.h"
@@ -71,6 +72,7 @@ const std::vector<Spreadsheets::TutorialsInfoData>& TutorialsManager::Rows() con
 
 void TutorialsManager::OnCreate() {
     if (!*instance) *instance = this;
+    LocalizationManager::OnLanguageChange.Add(this, &TutorialsManager::UpdateTexts);
     const size_t rows = Rows().size();
     if (!HasKey(SaveKey)) {
         overStep.assign(rows, false);
@@ -95,6 +97,15 @@ void TutorialsManager::OnHide() {
 }
 
 void TutorialsManager::Save() { UserData::data().Save(SaveKey, overStep); }
+
+void TutorialsManager::UpdateTexts() {
+    const auto& rows = Rows();
+    const auto write = [](Node& bubble, const std::string& text) {
+        bubble.Need<TutorialsLogView>().text->SetText(Calc::StringReplace(text));
+    };
+    if (onInfoGo && curStep >= 0 && curStep < std::ssize(rows)) write(*onInfoGo, rows[static_cast<size_t>(curStep)].Text());
+    if (lockInfoGo && lockInfoRow < rows.size()) write(*lockInfoGo, rows[lockInfoRow].Hint());
+}
 
 bool TutorialsManager::IsQueued(int step) const { return std::ranges::find(waitStep, step) != waitStep.end(); }
 
@@ -396,6 +407,7 @@ void TutorialsManager::InitLocks() {
                 }
                 Node& hint = *made;
                 lockInfoGo = &hint;
+                lockInfoRow = i;
                 After(
                     1,
                     [shown = Ref<Node>(&hint)] {

@@ -78,6 +78,7 @@ private:
     void RemoveLock(std::string_view name);
     void Finish();
     void Stop();
+    void UpdateTexts();
     Node* Target() const { return bubbleTran.Get(); }
     bool TargetIsSelf() const { return bubbleTran.Get() == &GetNode(); }
 
@@ -90,6 +91,7 @@ private:
     std::vector<int> waitStep;
     Ref<Node> onInfoGo;
     Ref<Node> lockInfoGo;
+    size_t lockInfoRow = 0; // the row whose hint `lockInfoGo` shows
     int curStep = -1;
     std::vector<bool> overStep;
     std::vector<Task> obsers;

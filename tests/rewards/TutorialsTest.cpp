@@ -85,6 +85,19 @@ TEST_F(TutorialsTest, ALockShowsItsHintForASecondAndASecondLockReplacesIt) {
     EXPECT_EQ(Tutorials().LockInfoGo()->Scale(), (Vec2{-1, -1})) << "turned over, below its control";
 }
 
+TEST_F(TutorialsTest, TheBattleBubbleLeavesTheShortcutsOfThePageFree) {
+    StartNewGame();
+    Wait(0.5);
+    ASSERT_EQ(Tutorials().CurStep(), 17);
+    const Bounds world = Tutorials().InfoGo()->WorldBounds(); // a mirrored bubble has its corners swapped
+    const Bounds bubble{{std::min(world.min.x, world.max.x), std::min(world.min.y, world.max.y)},
+                        {std::max(world.min.x, world.max.x), std::max(world.min.y, world.max.y)}};
+    for (const Node* shortcut : At("/UI/Contents/3 Battle/Upper/Shortcuts").Children()) {
+        if (!shortcut->IsShownInTree()) continue;
+        EXPECT_FALSE(bubble.Intersects(shortcut->WorldBounds())) << shortcut->Name();
+    }
+}
+
 TEST_F(TutorialsTest, AShownBubbleAndHintTakeTheNewLanguage) {
     StartNewGame();
     Wait(0.5);

@@ -146,6 +146,15 @@ TEST_F(TutorialsTest, TheBookBubbleLeavesTheDescriptionFreeAndKeepsToItsTargetWh
     EXPECT_NEAR(bubble.Position().y, before.y + 300, 10.5);
 }
 
+TEST_F(TutorialsTest, TheBookBubbleEndsItsStepWhenItIsTapped) {
+    StartNewGame();
+    Tap("/UI/Bottom Bar/Tabs/Book");
+    WaitUntil([&] { return Tutorials().CurStep() == 18 && Tutorials().InfoGo(); }, 2);
+    driver->Tap(*Tutorials().InfoGo());
+    WaitUntil([&] { return Tutorials().OverStep()[18]; }, 1);
+    EXPECT_FALSE(Tutorials().InfoGo());
+}
+
 TEST_F(TutorialsTest, TheAreaBubbleRidesTheScrolledListAndGoesWhenItsAreaIsScrolledAway) {
     StartNewGame();
     Journey::SkipAhead(*driver, 0.6f); // areas enough to fill more than the list's width

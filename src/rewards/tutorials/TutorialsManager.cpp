@@ -229,11 +229,7 @@ Routine TutorialsManager::DoSteps() {
         if (bookUpper && !bookButton) {
             Button& button = bookUpper->Add<Button>();
             bookButton = &button;
-            button.onClick.Add(this, [this] {
-                if (curStep != 18 || !onInfoGo) return;
-                onInfoGo->Need<TutorialsLogView>().DoDestroy();
-                if (bookButton) bookButton->RemoveFromNode();
-            });
+            button.onClick.Add(this, [this] { EndBookStep(); });
         }
         break;
     }
@@ -248,6 +244,14 @@ Routine TutorialsManager::DoSteps() {
     // The battle's bubble sits inside the upper block; the book's stands under it, clear of the monster's description.
     onInfoGo =
         step == 17 ? &MakeInfoPop(dir, row.Text(), *target, 0.5f, 0.55f) : &MakeInfoPop(dir, row.Text(), *target);
+    // The book's bubble stands outside the panel that it asks to tap, so a tap on the bubble itself goes on too.
+    if (step == 18) onInfoGo->Add<Button>().onClick.Add(this, [this] { EndBookStep(); });
+}
+
+void TutorialsManager::EndBookStep() {
+    if (curStep != 18 || !onInfoGo) return;
+    onInfoGo->Need<TutorialsLogView>().DoDestroy();
+    if (bookButton) bookButton->RemoveFromNode();
 }
 
 bool TutorialsManager::ToggleOn(const Node* node) {

@@ -79,6 +79,7 @@ private:
     void Finish();
     void Stop();
     void UpdateTexts();
+    void EndBookStep();
     Node* Target() const { return bubbleTran.Get(); }
     bool TargetIsSelf() const { return bubbleTran.Get() == &GetNode(); }
 

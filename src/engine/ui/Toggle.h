@@ -19,7 +19,7 @@ private:
 };
 
 // A switch or a tab. The nodes in "shows" are shown while it is on, those in "hides" while it is off. In a group the
-// toggle going off reports before the one going on.
+// toggle going off reports before the one going on; a tap on the tab that is on changes nothing and reports nothing.
 class Toggle : public Control {
 public:
     void Wire(Fields& fields) override;

@@ -355,7 +355,9 @@ std::vector<std::string> WronglyCulled() {
     };
     for (const Ref<::Vellmor::Node>& node : SkillManager::BattleSkills()) {
         check(*node, node->Name());
-        for (const Ref<::Vellmor::Node>& line : node->Need<SkillIcon>().Lines()) check(*line, node->Name() + " " + line->Name());
+        for (const Ref<::Vellmor::Node>& line : node->Need<SkillIcon>().Lines()) {
+            check(*line, node->Name() + " " + line->Name());
+        }
     }
     return wrong;
 }

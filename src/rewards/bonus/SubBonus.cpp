@@ -13,9 +13,6 @@
 #include "services/analytics/AnalyticsManager.h"
 
 namespace Vellmor {
-namespace {
-
-} // namespace
 
 bool SubBonus::IsPaid(std::string_view key) { return state->m_paidDic.Find(key) != nullptr; }
 

@@ -103,7 +103,9 @@ void TutorialsManager::UpdateTexts() {
     const auto write = [](Node& bubble, const std::string& text) {
         bubble.Need<TutorialsLogView>().text->SetText(Calc::StringReplace(text));
     };
-    if (onInfoGo && curStep >= 0 && curStep < std::ssize(rows)) write(*onInfoGo, rows[static_cast<size_t>(curStep)].Text());
+    if (onInfoGo && curStep >= 0 && curStep < std::ssize(rows)) {
+        write(*onInfoGo, rows[static_cast<size_t>(curStep)].Text());
+    }
     if (lockInfoGo && lockInfoRow < rows.size()) write(*lockInfoGo, rows[lockInfoRow].Hint());
 }
 

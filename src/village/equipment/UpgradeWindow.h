@@ -27,10 +27,12 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
     void Pay();
+    void ShowAmounts(int balance, int price);
 
     Ref<Text> Title, itemName, itemUpgradeTime, itemLevel, itemLevelDesc;
     ItemRangeRows rows;
     Ref<Image> itemImage, costIcon;
+    Ref<Image> costIconAfter; // the currency of what stays, beside it
     Ref<Text> costInfoText, costText1, costText2;
     Color costText2DefaultColor;
     Ref<Button> upgradeButton, closeButton;

@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "village/equipment/ItemWindowRows.h"
+#include "village/shop/VillageText.h"
 
 namespace Vellmor {
 class EquipItemModel;
@@ -36,6 +37,7 @@ private:
     Ref<Text> costInfoText, costText1, costText2;
     Color costText2DefaultColor;
     Ref<Button> upgradeButton, closeButton;
+    VillageText::PressLook upgradeLook;
     Sprite coin, crystal;
 
     EquipItemModel* model = nullptr;

@@ -120,12 +120,13 @@ void PressLook::Show(Button& button, bool pressable) {
     label->color = pressable ? own->label : Color::Rgb(0x2B241E);
 }
 
-void ShowCrystalPrice(Text& balance, Text& after, Button& button, int crystals, int price, Color normal) {
+void ShowCrystalPrice(Text& balance, Text& after, Button& button, PressLook& look, int crystals, int price,
+                      Color normal) {
     const auto amounts = PriceStep(crystals, int64_t{crystals} - price);
     balance.SetText(amounts.now);
     after.SetText(amounts.after);
     const bool enough = crystals >= price;
-    button.SetInteractable(enough);
+    look.Show(button, enough);
     button.SetLabel(Localize::Txt(enough ? "Village_Rebuild_Crystal" : "Common_No_Crystal"));
     after.color = enough ? normal : kRed;
 }

@@ -59,7 +59,7 @@ constexpr Color kNotMade{0.7f, 0.65f, 0.55f, 1};
 constexpr Color kLevelOrange{1, 0.6470588f, 0, 1};
 
 
-// One look for the village's buttons that cannot be pressed (the equipment page's four, the spirit windows' own): the
+// One look for the village's buttons that cannot be pressed (the equipment page's four, the price windows' own): the
 // plain grey face with a dark label, dimmed as every unusable control is. Pressable again, the button gets back the
 // face and label colour that its template gave it.
 class PressLook {
@@ -79,6 +79,7 @@ void OpenMoneyTreeOffer(std::function<void()> afterApply = {});
 // The same offer from a window, which closes once the player goes to the tree.
 void OpenMoneyTreeOfferClosing(Node& window);
 // The crystal line of a price: the balance, what would stay, and a button that works only while there is enough.
-void ShowCrystalPrice(Text& balance, Text& after, Button& button, int crystals, int price, Color normal);
+void ShowCrystalPrice(Text& balance, Text& after, Button& button, PressLook& look, int crystals, int price,
+                      Color normal);
 
 } // namespace Vellmor::VillageText

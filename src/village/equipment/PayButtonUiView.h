@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "village/shop/VillageText.h"
 
 namespace Vellmor {
 
@@ -32,6 +33,7 @@ private:
     Ref<Image> costIcon;
     bool _isCrystal = false;
     int _value = 0;
+    VillageText::PressLook look;
     Status status = Status::Available;
 };
 

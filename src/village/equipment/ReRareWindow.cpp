@@ -61,12 +61,13 @@ void ReRareWindow::RefreshPrices() {
     const auto hero = Hero::Instance();
     if (!hero) return;
     lastGold = hero->Gold;
-    costText1->SetText(Num(hero->Gold));
-    costText2->SetText(Num(int64_t{hero->Gold} - _model->ReRareCostGold()));
+    const auto gold = VillageText::PriceStep(hero->Gold, int64_t{hero->Gold} - _model->ReRareCostGold());
+    costText1->SetText(gold.now);
+    costText2->SetText(gold.after);
     costText2->color = costText2DefaultColor;
     rerareButton->SetInteractable(true);
     rerareButton->SetLabel(Localize::Txt("Village_Rebuild"));
-    VillageText::ShowCrystalPrice(*costCrystalText1, *costCrystalText2, *rerareCrystalButton, hero->Crystal,
+    VillageText::ShowCrystalPrice(*costCrystalText1, *costCrystalText2, *rerareCrystalButton, crystalLook, hero->Crystal,
                                   _model->ReRareCostCrystal(), costText2DefaultColor);
 }
 

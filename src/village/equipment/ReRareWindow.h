@@ -37,6 +37,7 @@ private:
     Ref<Text> costInfoText, costText1, costText2, costInfoCrystalText, costCrystalText1, costCrystalText2;
     Color costText2DefaultColor;
     Ref<Button> rerareButton, rerareCrystalButton, closeButton;
+    VillageText::PressLook crystalLook;
     Sprite coin, crystal;
 
     EquipItemModel* _model = nullptr;

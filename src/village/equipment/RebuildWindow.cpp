@@ -70,12 +70,13 @@ void RebuildWindow::OnFrame() {
     const std::pair balance{hero->Gold, hero->Crystal};
     if (lastBalance == balance) return;
     lastBalance = balance;
-    costText1->SetText(Num(hero->Gold));
-    costText2->SetText(Num(int64_t{hero->Gold} - _model->ReCostGold()));
+    const auto gold = VillageText::PriceStep(hero->Gold, int64_t{hero->Gold} - _model->ReCostGold());
+    costText1->SetText(gold.now);
+    costText2->SetText(gold.after);
     payButton->SetInteractable(true);
     payButton->SetLabel(Localize::Txt("Village_Rebuild"));
     costText2->color = costText2DefaultColor;
-    VillageText::ShowCrystalPrice(*costCrystalText1, *costCrystalText2, *payCrystalButton, hero->Crystal,
+    VillageText::ShowCrystalPrice(*costCrystalText1, *costCrystalText2, *payCrystalButton, crystalLook, hero->Crystal,
                                   _model->ReCostCrystal(), costText2DefaultColor);
 }
 

@@ -37,6 +37,7 @@ private:
     Ref<Text> costInfoText, costText1, costText2, costInfoCrystalText, costCrystalText1, costCrystalText2;
     Ref<Image> costIcon, costCrystalIcon;
     Ref<Button> payButton, payCrystalButton, closeButton;
+    VillageText::PressLook crystalLook;
     Color costText2DefaultColor;
     Sprite coin, crystal;
 

@@ -19,6 +19,7 @@ void UpgradeWindow::Wire(Fields& fields) {
     rows.Wire(fields);
     fields("costInfoText", costInfoText)("costText1", costText1)("costText2", costText2);
     fields("costText2DefaultColor", costText2DefaultColor)("costIcon", costIcon);
+    fields("costIconAfter", costIconAfter);
     fields("upgradeButton", upgradeButton)("closeButton", closeButton)("coin", coin)("crystal", crystal);
 }
 
@@ -41,6 +42,7 @@ void UpgradeWindow::EquipmentInitial(EquipItemModel& item, const std::string& it
         Format(Localize::Txt("Village_Format_ItemUpgradeTime"), VillageText::Countdown(item.UgTimeAfterTalent())));
     rows.Show(item);
     costIcon->sprite = item.UgCostCrystal() ? crystal : coin;
+    costIconAfter->sprite = costIcon->sprite;
     costInfoText->SetText(Format(Localize::Txt("Village_Format_CostInfo"), MathHelper::NumToStr(static_cast<float>(item.UgCost())),
                                  Localize::Txt(item.UgCostCrystal() ? "Common_Crystal" : "Common_Gold")));
     OnEquipmentUpgrade = [this] { Pay(); };
@@ -54,10 +56,9 @@ void UpgradeWindow::OnFrame() {
     if (lastCrystal != hero->Crystal) {
         lastCrystal = hero->Crystal;
         if (crystalLevel && !model->isUpgrading) {
-            costText1->SetText(MathHelper::NumToStr(static_cast<float>(hero->Crystal)));
-            costText2->SetText(MathHelper::NumToStr(static_cast<float>(int64_t{hero->Crystal} - price)));
+            ShowAmounts(hero->Crystal, price);
             const bool enough = hero->Crystal >= price;
-            upgradeButton->SetInteractable(enough);
+            upgradeLook.Show(*upgradeButton, enough);
             upgradeButton->SetLabel(Localize::Txt(enough ? "Village_Upgrade" : "Common_No_Crystal"));
             costText2->color = enough ? costText2DefaultColor : VillageText::kRed;
         }
@@ -65,18 +66,23 @@ void UpgradeWindow::OnFrame() {
     if (lastGold != hero->Gold) {
         lastGold = hero->Gold;
         if (!crystalLevel && !model->isUpgrading) {
-            costText1->SetText(MathHelper::NumToStr(static_cast<float>(hero->Gold)));
-            costText2->SetText(MathHelper::NumToStr(static_cast<float>(int64_t{hero->Gold} - price)));
-            upgradeButton->SetInteractable(true);
+            ShowAmounts(hero->Gold, price);
+            upgradeLook.Show(*upgradeButton, true);
             upgradeButton->SetLabel(Localize::Txt("Village_Upgrade"));
             costText2->color = costText2DefaultColor;
         }
     }
     if (lastUpgrading != model->isUpgrading) {
         lastUpgrading = model->isUpgrading;
-        upgradeButton->SetInteractable(!model->isUpgrading);
+        upgradeLook.Show(*upgradeButton, !model->isUpgrading);
         upgradeButton->SetLabel(Localize::Txt(model->isUpgrading ? "Village_Upgrading" : "Village_Upgrade"));
     }
+}
+
+void UpgradeWindow::ShowAmounts(int balance, int price) {
+    const auto amounts = VillageText::PriceStep(balance, int64_t{balance} - price);
+    costText1->SetText(amounts.now);
+    costText2->SetText(amounts.after);
 }
 
 void UpgradeWindow::Pay() {

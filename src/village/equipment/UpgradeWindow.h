@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "village/equipment/ItemWindowRows.h"
+#include "village/shop/VillageText.h"
 
 namespace Vellmor {
 class EquipItemModel;
@@ -27,13 +28,16 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
     void Pay();
+    void ShowAmounts(int balance, int price);
 
     Ref<Text> Title, itemName, itemUpgradeTime, itemLevel, itemLevelDesc;
     ItemRangeRows rows;
     Ref<Image> itemImage, costIcon;
+    Ref<Image> costIconAfter; // the currency of what stays, beside it
     Ref<Text> costInfoText, costText1, costText2;
     Color costText2DefaultColor;
     Ref<Button> upgradeButton, closeButton;
+    VillageText::PressLook upgradeLook;
     Sprite coin, crystal;
 
     EquipItemModel* model = nullptr;

@@ -59,6 +59,7 @@ private:
     Ref<Node> subEfTrans;
     Ref<PayButtonUiView> upgradeButton, rebuildButton, connectButton;
     Ref<Button> equipButton;
+    VillageText::PressLook equipLook;
     Ref<Views::VillageUi::AdsUpgradeButton> adsUpgradeButton;
     Ref<Node> contentWeapon, contentArmor, contentAccessory;
     Prefab iconPrefab, upgradeWnd, rebuildWnd, linkWnd;

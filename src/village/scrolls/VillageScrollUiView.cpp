@@ -60,12 +60,20 @@ void VillageScrollUiView::RefreshDetail() {
         }
     }
     if (!stage || !area) return;
-    const int time = m.UgTimeAfterTalent();
-    itemUnlock->SetText(area->Name() + "-" + Localize::Select(stage->sc, stage->tc, stage->jp, stage->en) + Localize::Txt("Village_Scroll_Info") + ToText(time / 60) +
-                        Localize::Txt("Common_Minute") + ToText(time % 60) + Localize::Txt("Common_Second"));
+    unlockPlace = area->Name() + "-" + Localize::Select(stage->sc, stage->tc, stage->jp, stage->en);
+    RefreshPrice();
     itemImage->sprite = m.Icon();
-    scrollCost->SetText(Format(Localize::Txt("Village_Format_CostInfo"), m.UgGoldAfterTalent(), Localize::Txt("Common_Gold")));
     scrollState->SetText(Localize::Txt(m.isFinished ? "Village_Finish_Read" : "Village_No_Read"));
+}
+
+void VillageScrollUiView::RefreshPrice() {
+    const ScrollItemModel& m = *_selModel;
+    shownPrice = {m.UgGoldAfterTalent(), m.UgTimeAfterTalent()};
+    const int time = shownPrice->second;
+    itemUnlock->SetText(unlockPlace + Localize::Txt("Village_Scroll_Info") + ToText(time / 60) +
+                        Localize::Txt("Common_Minute") + ToText(time % 60) + Localize::Txt("Common_Second"));
+    scrollCost->SetText(
+        Format(Localize::Txt("Village_Format_CostInfo"), VillageText::Num(shownPrice->first), Localize::Txt("Common_Gold")));
 }
 
 void VillageScrollUiView::OnClickIcon(ScrollItemModel& model) {
@@ -83,10 +91,15 @@ void VillageScrollUiView::OnFrame() {
     }
     const auto hero = Core::Creatures::Hero::Instance();
     if (!_selModel || !hero) return;
+    // A talent learned while the page is open changes the price and the reading time at once.
+    if (shownPrice && *shownPrice != std::pair{_selModel->UgGoldAfterTalent(), _selModel->UgTimeAfterTalent()}) {
+        RefreshPrice();
+    }
     const int64_t gold = hero->Gold;
     const int64_t left = gold - _selModel->UgGoldAfterTalent();
-    currentCash->SetText(ToText(gold));
-    afterCash->SetText(ToText(left));
+    const auto amounts = VillageText::PriceStep(gold, left);
+    currentCash->SetText(amounts.now);
+    afterCash->SetText(amounts.after);
     afterCash->color = left < 0 ? VillageText::kRed : AfterCashColor;
     const bool locked = _selModel->IsLock();
     const bool usable = !locked && !_selModel->isFinished && !_selModel->isUpgrading && left >= 0;

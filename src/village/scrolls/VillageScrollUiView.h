@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -20,6 +23,8 @@ public:
 private:
     void OnFirstFrame() override;
     void OnFrame() override;
+    // The price and the reading time of the selected scroll, which its talents change.
+    void RefreshPrice();
 
     Ref<Image> itemImage;
     Ref<Text> itemName, scrollState, itemDesc, itemUnlock, scrollCost, currentCash, afterCash, scrollTitle;
@@ -30,6 +35,9 @@ private:
 
     ScrollItemModel* _selModel = nullptr;
     std::vector<Ref<TimerIconUiView>> icons;
+    std::string unlockPlace;                       // "Area-Stage" of the selected scroll
+    std::optional<std::pair<int, int>> shownPrice; // gold and seconds, as last written
+
 };
 
 } // namespace Vellmor

@@ -26,6 +26,41 @@ std::string NoBreak(const std::string& text) { return Replace(text, " ", no_brea
 
 std::string Num(int64_t value) { return MathHelper::NumToStr(static_cast<float>(value)); }
 
+namespace {
+
+std::string Grouped(int64_t value) {
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
+    return value < 0 ? "-" + digits : digits;
+}
+
+// In steps of `step` (a whole number of units), cut towards the lower amount as the top bar cuts.
+std::string InSteps(int64_t value, int64_t unit, int64_t step, int decimals, const char* suffix) {
+    const int64_t steps = value >= 0 ? value / step : -((-value + step - 1) / step);
+    const int64_t perUnit = unit / step;
+    const int64_t whole = steps / perUnit, part = steps % perUnit;
+    std::string text = (steps < 0 && whole == 0 ? "-" : "") + std::to_string(whole);
+    if (decimals > 0) {
+        std::string fraction = std::to_string(part < 0 ? -part : part);
+        text += "." + std::string(static_cast<size_t>(decimals) - fraction.size(), '0') + fraction;
+    }
+    return text + suffix;
+}
+
+} // namespace
+
+Amounts PriceStep(int64_t balance, int64_t after) {
+    const int64_t price = balance - after;
+    const int64_t larger = std::max(balance, after);
+    // The short form cuts to a tenth of its unit; it tells the price while that tenth is no more than the price.
+    const int64_t tenth = larger >= 1'000'000 ? 100'000 : larger >= 10'000 ? 100 : 1;
+    if (price == 0 || (price >= tenth || -price >= tenth)) return {Num(balance), Num(after)};
+    if (larger >= 1'000'000 && (price >= 10'000 || -price >= 10'000)) {
+        return {InSteps(balance, 1'000'000, 10'000, 2, "M"), InSteps(after, 1'000'000, 10'000, 2, "M")};
+    }
+    return {Grouped(balance), Grouped(after)};
+}
+
 std::string Hex(Color color) {
     const auto channel = [](float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); };
     char text[8];
@@ -75,11 +110,23 @@ void OpenMoneyTreeOfferClosing(Node& node) {
     });
 }
 
-void ShowCrystalPrice(Text& balance, Text& after, Button& button, int crystals, int price, Color normal) {
-    balance.SetText(MathHelper::NumToStr(static_cast<float>(crystals)));
-    after.SetText(MathHelper::NumToStr(static_cast<float>(int64_t{crystals} - price)));
+void PressLook::Show(Button& button, bool pressable) {
+    auto* image = button.GetNode().Get<Image>();
+    auto* label = button.GetNode().GetInChildren<Text>(true);
+    if (!own && image && label) own = Own{image->sprite, label->color};
+    button.SetInteractable(pressable);
+    if (!own) return;
+    image->sprite = pressable ? own->face : Sprite::Load("UI/Kit/ButtonPlain");
+    label->color = pressable ? own->label : Color::Rgb(0x2B241E);
+}
+
+void ShowCrystalPrice(Text& balance, Text& after, Button& button, PressLook& look, int crystals, int price,
+                      Color normal) {
+    const auto amounts = PriceStep(crystals, int64_t{crystals} - price);
+    balance.SetText(amounts.now);
+    after.SetText(amounts.after);
     const bool enough = crystals >= price;
-    button.SetInteractable(enough);
+    look.Show(button, enough);
     button.SetLabel(Localize::Txt(enough ? "Village_Rebuild_Crystal" : "Common_No_Crystal"));
     after.color = enough ? normal : kRed;
 }

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/draw/Sprite.h"
 #include "platform/DateTime.h"
 
 namespace Vellmor {
@@ -30,6 +32,13 @@ std::string NoBreak(const std::string& text);
 std::string Hex(Color color);
 // An amount as the top bar shows it: 1.5K, 2147.4M.
 std::string Num(int64_t value);
+// A balance and what stays of it after a price, written alike so that the step between them can be read: as the top
+// bar writes them while that shows the price to its first digit (150M -> 149.9M), else with hundredths of millions
+// (150.00M -> 149.97M), else in full digits grouped by thousands (30,000 -> 29,999).
+struct Amounts {
+    std::string now, after;
+};
+Amounts PriceStep(int64_t balance, int64_t after);
 // The label of one quality rank: an interface text key and its colour. The equipment page's template holds five.
 struct RankSet {
     std::string key;
@@ -50,11 +59,27 @@ constexpr Color kNotMade{0.7f, 0.65f, 0.55f, 1};
 constexpr Color kLevelOrange{1, 0.6470588f, 0, 1};
 
 
+// One look for the village's buttons that cannot be pressed (the equipment page's four, the price windows' own): the
+// plain grey face with a dark label, dimmed as every unusable control is. Pressable again, the button gets back the
+// face and label colour that its template gave it.
+class PressLook {
+public:
+    void Show(Button& button, bool pressable);
+
+private:
+    struct Own {
+        Sprite face;
+        Color label;
+    };
+    std::optional<Own> own;
+};
+
 // The shared dialog that sends a player short of gold to the money tree. `afterApply` runs once it was accepted.
 void OpenMoneyTreeOffer(std::function<void()> afterApply = {});
 // The same offer from a window, which closes once the player goes to the tree.
 void OpenMoneyTreeOfferClosing(Node& window);
 // The crystal line of a price: the balance, what would stay, and a button that works only while there is enough.
-void ShowCrystalPrice(Text& balance, Text& after, Button& button, int crystals, int price, Color normal);
+void ShowCrystalPrice(Text& balance, Text& after, Button& button, PressLook& look, int crystals, int price,
+                      Color normal);
 
 } // namespace Vellmor::VillageText

@@ -103,12 +103,14 @@ void SpiritCompromiseUiView::SetTargetSpirit(const SpiritModel& spirit) {
     }
     if (compromiseType == CompromiseType::Evolution) {
         selfCanCompromise = spirit.status.size() < 3;
-        compromiseBtn->SetInteractable(selfCanCompromise);
+        fuseLook.Show(*compromiseBtn, selfCanCompromise);
+        compromiseBtn->SetLabel(title->GetText());
     } else {
         selfCanCompromise = spirit.Lv() < SpiritModel::MaxLv;
-        compromiseBtn->SetInteractable(selfCanCompromise);
+        fuseLook.Show(*compromiseBtn, selfCanCompromise);
         compromiseBtn->SetLabel(selfCanCompromise ? title->GetText() : Localize::Txt("Common_Lv_Max"));
     }
+    if (selfCanCompromise && !HasCandidates()) compromiseBtn->SetLabel(Localize::Txt("Spirit_None_To_Pick"));
     targetEfsCount = static_cast<int>(effects.size());
 }
 
@@ -118,7 +120,7 @@ void SpiritCompromiseUiView::CleanSelSpirit() {
     selExpValue->SetText("");
     selExpSlider->SetValue(0);
     for (const auto& row : selEfsTrans) SpiritViews::CleanEffect(*row);
-    compromiseBtn->SetInteractable(false);
+    fuseLook.Show(*compromiseBtn, false);
 }
 
 void SpiritCompromiseUiView::SetSelSpirit(SpiritModel& spirit) {
@@ -178,11 +180,12 @@ void SpiritCompromiseUiView::SetAfterSpirit(const SpiritModel& preview) {
 
 void SpiritCompromiseUiView::SetSpend(int nowCrystal, int cost, int remain) {
     costInfo->SetText(Format(Localize::Txt("Village_Format_CostInfo_Crystal"), Num(cost)));
-    beforeCrystal->SetText(Num(nowCrystal));
-    afterCrystal->SetText(Num(remain));
+    const auto amounts = VillageText::PriceStep(nowCrystal, remain);
+    beforeCrystal->SetText(amounts.now);
+    afterCrystal->SetText(amounts.after);
     afterCrystal->color = remain < 0 ? VillageText::kRed : VillageText::kYellow;
     if (selfCanCompromise && HasCandidates()) {
-        compromiseBtn->SetInteractable(remain >= 0 && _selModel);
+        fuseLook.Show(*compromiseBtn, remain >= 0 && _selModel);
         compromiseBtn->SetLabel(remain < 0 ? Localize::Txt("Common_No_Crystal") : title->GetText());
     }
 }
@@ -230,7 +233,8 @@ void SpiritCompromiseUiView::DoCompromise() {
     } else {
         noSpiritText->Show();
         CleanSelSpirit();
-        compromiseBtn->SetInteractable(false);
+        fuseLook.Show(*compromiseBtn, false);
+        compromiseBtn->SetLabel(Localize::Txt("Spirit_None_To_Pick"));
     }
 }
 

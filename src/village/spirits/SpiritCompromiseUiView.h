@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "village/shop/VillageText.h"
 #include "village/spirits/SpiritModel.h"
 
 namespace Vellmor {
@@ -46,6 +47,7 @@ private:
     Prefab cell;
     Ref<Text> costInfo, beforeCrystal, afterCrystal, title;
     Ref<Button> compromiseBtn, closeBtn, helpInfo, ok, cancel;
+    VillageText::PressLook fuseLook;
     Color newEfTextC = Color::Rgb(0xFFF245);
     Color defaultIconC = Color::Rgb(0xFFD987);
 

@@ -144,17 +144,18 @@ void SpiritConnectUiView::OnFrame() {
     const bool current = SelectedIsCurrent();
     // Removing a link costs nothing and so needs nothing in hand.
     const bool affordable = current || hero->Crystal >= spend;
-    connectBtn->SetInteractable(_selModel && affordable);
-    if (_selModel) {
-        connectBtn->SetLabel(Localize::Txt(!affordable ? "Common_No_Crystal"
-                                           : current   ? "Spirit_Connect_No"
-                                                       : "Spirit_Connect_Do"));
-    }
+    connectLook.Show(*connectBtn, _selModel && affordable);
+    // Without a spirit the window has none to offer: the greyed button says so.
+    connectBtn->SetLabel(Localize::Txt(!_selModel   ? "Spirit_None_To_Pick"
+                                       : !affordable ? "Common_No_Crystal"
+                                       : current     ? "Spirit_Connect_No"
+                                                     : "Spirit_Connect_Do"));
     const int cost = current ? 0 : spend;
     costInfo->SetText(Format(Localize::Txt("Village_Format_CostInfo_Crystal"), current ? "0" : Num(spend)));
-    beforeCrystal->SetText(Num(hero->Crystal));
     const int64_t after = int64_t{hero->Crystal} - cost;
-    afterCrystal->SetText(Num(after));
+    const auto amounts = VillageText::PriceStep(hero->Crystal, after);
+    beforeCrystal->SetText(amounts.now);
+    afterCrystal->SetText(amounts.after);
     afterCrystal->color = after <= 0 && cost > 0 ? VillageText::kRed : VillageText::kYellow;
 }
 

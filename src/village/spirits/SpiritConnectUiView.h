@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "village/shop/VillageText.h"
 
 namespace Vellmor {
 
@@ -36,6 +37,7 @@ private:
     Prefab cell;
     Ref<Text> SpiritNumInfo, costInfo, beforeCrystal, afterCrystal, Title;
     Ref<Button> connectBtn, closeBtn;
+    VillageText::PressLook connectLook;
 
     EquipItemModel* _weaponModel = nullptr;
     SpiritModel* _selModel = nullptr;

@@ -118,7 +118,7 @@ void SpiritModel::Create(const std::string& dropKey, const std::string& exName, 
     OnCreateNew(static_cast<int>(status.size()));
 }
 
-void SpiritModel::CreateTest(int rarity, int index) {
+void SpiritModel::CreateTest(int rarity, int index, const std::string& origin) {
     MakeKey(Format("{0}_{1}", rarity, index));
     connectId.clear();
     MakeName();
@@ -133,7 +133,7 @@ void SpiritModel::CreateTest(int rarity, int index) {
     }
     MakeIcon();
     exp = 0;
-    getPlace = Format(Localize::Txt("Spirit_Format_GetPlace"), "Cheat", "");
+    getPlace = origin.empty() ? Format(Localize::Txt("Spirit_Format_GetPlace"), "Cheat", "") : origin;
     Save();
     StatusCodeToValues();
     ComputeDerived();

@@ -30,8 +30,9 @@ public:
 
     // From a drop row; throws when the row, its area or a status is missing.
     void Create(const std::string& dropKey, const std::string& exName, int index);
-    // A level-1 spirit with rarity + 1 random effects, for bonus packs and the developer.
-    void CreateTest(int rarity, int index);
+    // A level-1 spirit with rarity + 1 random effects, for bonus packs and the developer. `origin` is where the player
+    // got it, as the spirit page writes it; the developer's own spirits leave it out.
+    void CreateTest(int rarity, int index, const std::string& origin = {});
     void Load(const std::string& saveKey);
     void Save();
     void Save(const std::string& saveKey);

@@ -37,6 +37,15 @@ void OnCellClick(Node& cell, Object* owner, std::function<void()> onClick) {
     cell.Need<Button>().onClick.Add(owner, std::move(onClick));
 }
 
+std::string RankLetter(Spreadsheets::Rank rank) {
+    // Each rank in a colour of its own, so that the letter reads apart from the name it follows.
+    static constexpr std::string_view kColours[] = {"FF8A4C", "E58CFF", "6EC1FF", "8FDB6E", "E8DFCC", "A89E8C"};
+    const auto index = static_cast<size_t>(rank);
+    const std::string letter(EnumName(rank));
+    if (index >= std::size(kColours)) return letter;
+    return Format("<color=#{0}>{1}</color>", kColours[index], letter);
+}
+
 std::string ValueText(float value) {
     std::string text = Format("{0}", value);
     return text;
@@ -47,7 +56,7 @@ void ShowEffect(Node& row, const SpiritModel::EfRankType& effect) {
     const auto* type = GameManager::EfTypeDataDict().Find(effect.type);
     const std::string name =
         type ? Localize::Select(type->nameSc, type->nameTc, type->nameJp, type->nameEn) : effect.name;
-    row.Need<Text>("EfBG/EfName").SetText(Format(efNameF, name, EnumName(effect.rank)));
+    row.Need<Text>("EfBG/EfName").SetText(Format(efNameF, name, RankLetter(effect.rank)));
     row.Need<Text>("EfBG/Value").SetText(Format(efValueF, ValueText(effect.value)));
     row.Need<Image>("EfBG/EfIcon").sprite = EfsIconData::Get().GetIcon(effect.type);
     row.At("EfBG/EfName").Show();

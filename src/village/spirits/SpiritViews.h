@@ -32,6 +32,8 @@ void CleanEffect(Node& row);
 void ShowEffects(const std::vector<Ref<Node>>& rows, const SpiritModel& spirit);
 std::string NameLv(const SpiritModel& spirit);
 std::string ValueText(float value); // in general number format
+// The rank's letter, S to E, in the rank's colour.
+std::string RankLetter(Spreadsheets::Rank rank);
 
 } // namespace SpiritViews
 

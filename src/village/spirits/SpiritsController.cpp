@@ -1,6 +1,7 @@
 #include "village/spirits/SpiritsController.h"
 
 #include "combat/creatures/Hero.h"
+#include "foundation/Localize.h"
 #include "foundation/save/UserData.h"
 #include "foundation/screens/DisableListener.h"
 #include "foundation/screens/Modal.h"
@@ -66,10 +67,14 @@ SpiritsController::Models SpiritsController::MakeRandom(int count) {
     Models made;
     for (int i = 0; i < count; ++i) {
         auto spirit = std::make_shared<SpiritModel>();
-        spirit->CreateTest(Random::Range(0, 3), i);
+        spirit->CreateTest(Random::Range(0, 3), i, PackOrigin());
         made.push_back(std::move(spirit));
     }
     return made;
+}
+
+std::string SpiritsController::PackOrigin() {
+    return Format(Localize::Txt("Spirit_Format_FromPack"), Localize::Txt("SalePack_1"));
 }
 
 void SpiritsController::OpenRandomGetPop(Models made) { OpenPopup(bonusPopup, std::move(made), {}); }

@@ -35,6 +35,8 @@ public:
     // The same in two steps, for a paid pack: the spirits are made and written to the save at once, so that they reach
     // the disk with the purchase, and join the collection when the pop-up that shows them closes.
     static Models MakeRandom(int count);
+    // Where a pack's spirit was got, in the language of now: only the journey packs hold spirits.
+    static std::string PackOrigin();
     void OpenRandomGetPop(Models made);
     // A developer's spirit, added at once without pop-up or event.
     static void AddCheatSpirit(int rarity, int index);

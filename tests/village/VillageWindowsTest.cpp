@@ -1,0 +1,152 @@
+#include "village/VillageTest.h"
+
+#include "foundation/Localize.h"
+#include "foundation/LocalizationManager.h"
+#include "platform/Format.h"
+#include "stages/BaseStage.h"
+#include "village/shop/VillageText.h"
+
+namespace Vellmor::Testing {
+namespace {
+
+constexpr std::string_view kPage = "/UI/Contents/4 Village/";
+std::string On(std::string_view path) { return std::string(kPage) + std::string(path); }
+
+TEST(PriceStep, BothAmountsAreWrittenAlikeAndTellThePrice) {
+    struct Case {
+        int64_t balance, after;
+        const char *now, *left;
+    };
+    const Case cases[] = {
+        {150'000'000, 100'000'000, "150M", "100M"},       // the short form shows a large price
+        {30'000, 29'000, "30K", "29K"},
+        {150'000'000, 149'970'000, "150.00M", "149.97M"}, // 30K of 150M: hundredths of millions
+        {150'000'000, 149'999'996, "150,000,000", "149,999,996"},
+        {30'000, 29'999, "30,000", "29,999"}, // one crystal is not a hundred
+        {12'345, 12'300, "12,345", "12,300"},
+        {52, -10, "52", "-10"}, // too little to pay, as below ten thousand always
+        {30'000, 30'000, "30K", "30K"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.now);
+        const auto amounts = VillageText::PriceStep(c.balance, c.after);
+        EXPECT_EQ(amounts.now, c.now);
+        EXPECT_EQ(amounts.after, c.left);
+    }
+}
+
+class VillageWindowsTest : public VillageTest {
+protected:
+    void OpenVillage(const std::string& tab) {
+        Tap("/UI/Bottom Bar/Tabs/Village");
+        Tap(On("Tabs/" + tab));
+        Wait(0.1);
+    }
+    // Every row of effects lies inside the panel that frames it, and the help button clear of the title's ribbon.
+    void ExpectRowsInside(const std::string& panel) {
+        SCOPED_TRACE(panel);
+        const Bounds frame = At(panel).WorldBounds();
+        for (const char* row : {"Effects/Ef1", "Effects/Ef2", "Effects/Ef3"}) {
+            const Bounds box = At(panel + "/" + row).WorldBounds();
+            EXPECT_GE(box.min.y, frame.min.y) << row;
+            EXPECT_LE(box.max.y, frame.max.y) << row;
+        }
+    }
+};
+
+TEST_F(VillageWindowsTest, ThreeEffectRowsFitTheirPanelsAndTheHelpButtonLeavesTheRibbonFree) {
+    Item("wp-zhihu").CheatLvMax();
+    hero().Crystal = 1000;
+    OwnSpirit("three", 1, {"Atk-S", "Def-A", "Hit-B"});
+    OwnSpirit("one", 1, {"Crt-E"});
+    OpenVillage("Weapon");
+    Tap(On("Showcases/Upper/EquipmentDetails/Buttons/Connect"));
+    ExpectRowsInside("/UI/Modal/SpiritConnect(Clone)/Body/Item");
+    ExpectRowsInside("/UI/Modal/SpiritConnect(Clone)/Body/Spirit");
+    Tap("SpiritConnectUiView.closeBtn");
+
+    Tap(On("Tabs/Spirit"));
+    Tap(On("Items/Viewport/Spirit/one"));
+    Tap(On("Showcases/Upper/SpiritDetails/Buttons/Intensify"));
+    Tap("SpiritCompromiseUiView.spiritIconContent/three");
+    ExpectRowsInside("/UI/Modal/SpiritCompromise(Clone)/Body/Target");
+    ExpectRowsInside("/UI/Modal/SpiritCompromise(Clone)/Body/Material");
+    const Bounds help = At("SpiritCompromiseUiView.helpInfo").WorldBounds();
+    EXPECT_FALSE(help.Intersects(At("/UI/Modal/SpiritCompromise(Clone)/Ribbon").WorldBounds()));
+    Tap("SpiritCompromiseUiView.closeBtn");
+
+    SpiritsController::Instance()->OpenRandomGetPop(SpiritsController::Models{SpiritsController::models().front()});
+    Wait(0.1);
+    ExpectRowsInside("/UI/Modal/SpiritBonusPop(Clone)/Body/Info");
+}
+
+TEST_F(VillageWindowsTest, AButtonThatCannotBePressedSaysWhy) {
+    Item("wp-zhihu").CheatLvMax();
+    OpenVillage("Weapon");
+    Tap(On("Showcases/Upper/EquipmentDetails/Buttons/Connect"));
+    EXPECT_FALSE(At("SpiritConnectUiView.connectBtn").Need<Button>().IsInteractable());
+    EXPECT_EQ(TextOf("SpiritConnectUiView.connectBtn"), "No spirit to choose");
+    Tap("SpiritConnectUiView.closeBtn");
+
+    // A one-effect spirit alone has nothing to take an evolution from.
+    OwnSpirit("alone", 1, {"Atk-S"});
+    Tap(On("Tabs/Spirit"));
+    Tap(On("Items/Viewport/Spirit/alone"));
+    Tap(On("Showcases/Upper/SpiritDetails/Buttons/Evolution"));
+    EXPECT_FALSE(At("SpiritCompromiseUiView.compromiseBtn").Need<Button>().IsInteractable());
+    EXPECT_EQ(TextOf("SpiritCompromiseUiView.compromiseBtn"), "No spirit to choose");
+}
+
+TEST_F(VillageWindowsTest, TheButtonsOfAnItemNotYetMadeShareTheGreyedLookWithTheirLabelInTheMiddle) {
+    hero().Gold = 1000;
+    Item("wp-zhihu").CheatLvMax(); // which lets the smith make the second weapon
+    OpenVillage("Weapon");
+    const std::string buttons = On("Showcases/Upper/EquipmentDetails/Buttons/");
+    Tap(On("Items/Viewport/Weapon/" + EquipManager::WeaponModels()[1]->key));
+    const Sprite greyed = Sprite::Load("UI/Kit/ButtonPlain");
+    for (const char* name : {"Rebuild", "Connect", "Equip"}) {
+        SCOPED_TRACE(name);
+        Node& button = At(buttons + name);
+        EXPECT_FALSE(button.Need<Button>().IsInteractable());
+        EXPECT_EQ(button.Need<Image>().sprite, greyed);
+        EXPECT_NEAR(At(buttons + name + "/Text").WorldBounds().Center().y, button.WorldBounds().Center().y, 8);
+    }
+    Node& upgrade = At(buttons + "UpgradeSlot/Upgrade");
+    EXPECT_TRUE(upgrade.Need<Button>().IsInteractable());
+    EXPECT_NE(upgrade.Need<Image>().sprite, greyed);
+}
+
+TEST_F(VillageWindowsTest, ThePriceLinesOfTheWindowsTellALargeBalanceFromWhatStays) {
+    hero().Gold = 150'000'000;
+    ItemAt("am-hujia", 3, {5, 0, 0}); // a rebuild of four gold
+    OpenVillage("Armor");
+    Tap(On("Showcases/Upper/EquipmentDetails/Buttons/Rebuild"));
+    EXPECT_EQ(TextOf("RebuildWindow.costText1"), "150,000,000");
+    EXPECT_EQ(TextOf("RebuildWindow.costText2"), "149,999,996");
+    Tap("RebuildWindow.closeButton");
+    Tap(On("Showcases/Upper/EquipmentDetails/Buttons/UpgradeSlot/Upgrade"));
+    EXPECT_EQ(TextOf("UpgradeWindow.costText2"), "149,999,948"); // the next level costs 52
+    EXPECT_TRUE(IsShown("/UI/Modal/UpgradeWindow(Clone)/Body/Cash/After/Icon"));
+}
+
+TEST_F(VillageWindowsTest, TheScrollPriceFollowsATalentLearnedWhileThePageIsOpen) {
+    Modules::Map::BaseStage::ClearedStages().Add("Forest_2");
+    hero().Gold = 150'000'000;
+    OpenVillage("Scroll");
+    EXPECT_EQ(TextOf("VillageScrollUiView.scrollCost"), "Gold needed: 40");
+    hero()._masteredTalents.Set("tl-village-gold", 5); // ten in a hundred off
+    Wait(0.1);
+    EXPECT_EQ(TextOf("VillageScrollUiView.scrollCost"), "Gold needed: 36");
+    EXPECT_EQ(TextOf("VillageScrollUiView.afterCash"), "149,999,964");
+}
+
+TEST_F(VillageWindowsTest, APacksSpiritNamesThePackInThePlayersLanguageAndTheDevelopersSaysCheat) {
+    LocalizationManager::Instance()->SetLanguage(LocalizationManager::Japanese);
+    const auto made = SpiritsController::MakeRandom(2);
+    for (const auto& spirit : made) EXPECT_EQ(spirit->GetPlace(), "「旅の補給品」パックについてきた");
+    SpiritsController::AddCheatSpirit(0, 0);
+    EXPECT_EQ(SpiritsController::models().back()->GetPlace(), Format(Localize::Txt("Spirit_Format_GetPlace"), "Cheat", ""));
+}
+
+} // namespace
+} // namespace Vellmor::Testing

@@ -18,7 +18,10 @@ namespace {
 
 using enum UserData::CloudSaveCallBackType;
 using Managers::WebServerManager;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 // The game and its real HTTP client against the stand-ins, served on loopback.
 class RealNetworkTest : public GameTest {
@@ -49,6 +52,17 @@ protected:
         Pay().Pay("Pack", 6, [this] { ++granted; });
     }
     static Managers::PayManager& Pay() { return *Managers::ServiceManager::PayManager(); }
+    // Until a line of the log holds `part`; gives the lines read on the way.
+    std::vector<Driver::LogLine> WaitForLog(const std::string& part) {
+        std::vector<Driver::LogLine> lines;
+        WaitUntil(
+            [&] {
+                for (auto& line : driver->TakeLog()) lines.push_back(std::move(line));
+                return std::ranges::any_of(lines, [&](const auto& line) { return line.text.find(part) != std::string::npos; });
+            },
+            30);
+        return lines;
+    }
 
     // Every party is asked, every flow ends as a failure, and nothing of the replies is kept.
     void ExpectHarmlessFailure() {
@@ -143,6 +157,21 @@ TEST_F(RealNetworkTest, FramesGoOnWhileTheServersStall) {
     WaitUntil([&] { return cloudResults.size() == 2; }, 60);
     EXPECT_THAT(cloudResults, ElementsAre(Saving, SaveFailed));
     EXPECT_EQ(UserData::data().RawBytes(), before);
+}
+
+TEST_F(RealNetworkTest, AnOrderThatFailsAfterTheWatchdogLeavesItsNoticeAlone) {
+    AnswerWith({503});
+    Connect();
+    stalled = true;
+    Buy();
+    Wait(5.1);
+    EXPECT_EQ(TextOf("CommonConfirmWindow.descText"), Localize::Txt("Pay_TimedOut"));
+    EXPECT_THAT(TakeEvents(), Contains(HasSubstr(R"("result":"-999")")));
+    stalled = false;
+    WaitForLog("(ExecutePay) HTTP status 503");
+    Wait(0.5);
+    EXPECT_EQ(TextOf("CommonConfirmWindow.descText"), Localize::Txt("Pay_TimedOut"));
+    EXPECT_THAT(TakeEvents(), Not(Contains(HasSubstr("pay_finish"))));
 }
 
 } // namespace

@@ -67,6 +67,9 @@ void PayManager::SetDd(Purchase& purchase, const std::string& tradeNo) {
 void PayManager::PayResultReport(Purchase& purchase, bool payResult, int code) {
     Log::Info(Format("[PayManager](PayResultReport) {0}: {1}, code {2}", purchase.key, payResult, code));
     if (purchase.paid) return;
+    // The watchdog has told the player already; only a payment is news after it.
+    if (purchase.timedOut && !payResult) return;
+    if (code == PayCode::kTimedOut) purchase.timedOut = true;
     Guarded([&] { ProcessCode(purchase, code); }); // whatever the window does, the player gets what was paid for
     if (payResult) Fulfil(purchase);
     purchase.open = false;

@@ -42,6 +42,7 @@ private:
         std::string orderId;
         bool open = true;
         bool paid = false;
+        bool timedOut = false; // closed by the watchdog
     };
 
     static void SetDd(Purchase& purchase, const std::string& tradeNo);

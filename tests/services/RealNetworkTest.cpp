@@ -7,6 +7,7 @@
 #include "foundation/save/UserData.h"
 #include "platform/local/LocalCloudServer.h"
 #include "platform/local/LocalWebContent.h"
+#include "services/LeanCloudManager.h"
 #include "services/ServiceManager.h"
 #include "services/pay/PayManager.h"
 #include "services/web/WebServerManager.h"
@@ -44,9 +45,13 @@ protected:
         forced = std::move(reply);
     }
     void RunCloud(void (*flow)()) {
-        const size_t count = cloudResults.size() + 2;
+        const size_t before = cloudResults.size();
         flow();
-        WaitUntil([&] { return cloudResults.size() == count; }, 30);
+        WaitUntil(
+            [&] {
+                return cloudResults.size() > before && cloudResults.back() != Saving && cloudResults.back() != Loading;
+            },
+            30);
     }
     void Buy() {
         Pay().Pay("Pack", 6, [this] { ++granted; });
@@ -172,6 +177,33 @@ TEST_F(RealNetworkTest, AnOrderThatFailsAfterTheWatchdogLeavesItsNoticeAlone) {
     Wait(0.5);
     EXPECT_EQ(TextOf("CommonConfirmWindow.descText"), Localize::Txt("Pay_TimedOut"));
     EXPECT_THAT(TakeEvents(), Not(Contains(HasSubstr("pay_finish"))));
+}
+
+TEST_F(RealNetworkTest, AnotherDevicesCopyIsNeitherWrittenOverNorAdopted) {
+    Connect();
+    const HttpHandler store = cloud;
+    const auto ask = [&](std::string method, const std::string& path, std::string json = "") {
+        HttpRequest request = HttpRequest::Json(std::move(method), path, std::move(json));
+        request.headers.insert(request.headers.end(), {{"X-App-Id", "id"}, {"X-App-Key", "key"}});
+        return store(request).body;
+    };
+    const std::string theirs =
+        ask("POST", "/objects/VellmorUserData", R"({"uid": "another device", "data": "theirs"})");
+    const std::string id = Value::Parse(theirs)->operator[]("objectId").ToText();
+    {
+        // A store that ignores the filter of a search.
+        const std::lock_guard lock(mutex);
+        cloud = [store, theirs](const HttpRequest& request) {
+            if (request.method == "GET" && !request.Query("field").empty()) return HttpReply{200, R"({"results": [)" + theirs + "]}"};
+            return store(request);
+        };
+    }
+    RunCloud(UserData::CloudLoad);
+    RunCloud(UserData::CloudSave);
+    EXPECT_THAT(cloudResults, ElementsAre(Loading, SavedataNotInCloud, Saving, SaveSucceed));
+    EXPECT_NE(Managers::LeanCloudManager::GetObjectId(), id);
+    EXPECT_EQ(Value::Parse(ask("GET", "/objects/VellmorUserData/" + id))->operator[]("fields")["data"].ToText(),
+              "theirs");
 }
 
 } // namespace

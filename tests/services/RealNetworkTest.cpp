@@ -206,5 +206,33 @@ TEST_F(RealNetworkTest, AnotherDevicesCopyIsNeitherWrittenOverNorAdopted) {
               "theirs");
 }
 
+TEST_F(RealNetworkTest, AFailedDownloadIsLoggedOnceUntilOneSucceeds) {
+    Connect();
+    const auto warnings = [&] {
+        std::vector<std::string> texts;
+        for (const auto& line : driver->TakeLog()) {
+            if (line.level == LogLevel::Warning && line.text.find("announcement.html") != std::string::npos) {
+                texts.push_back(line.text);
+            }
+        }
+        return texts;
+    };
+    for (const HttpReply& reply : {HttpReply{503}, HttpReply{200, "{\"Title\": "}, HttpReply{200, "[1]"},
+                                   HttpReply{200, R"({"Title": ")" + std::string(300 << 10, 'x') + R"("})"}}) {
+        SCOPED_TRACE(reply.body.substr(0, 20));
+        Wait(6);
+        warnings();
+        AnswerWith(reply);
+        Wait(16); // three polls
+        EXPECT_EQ(warnings().size(), 1);
+        {
+            const std::lock_guard lock(mutex);
+            forced.reset();
+        }
+        Wait(6);
+        EXPECT_THAT(warnings(), testing::IsEmpty());
+    }
+}
+
 } // namespace
 } // namespace Vellmor::Testing

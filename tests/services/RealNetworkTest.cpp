@@ -12,6 +12,7 @@
 #include "services/pay/PayManager.h"
 #include "services/web/WebServerManager.h"
 #include "support/GameTest.h"
+#include "support/DroppingServer.h"
 #include "support/LoopbackServer.h"
 
 namespace Vellmor::Testing {
@@ -29,11 +30,13 @@ class RealNetworkTest : public GameTest {
 protected:
     ~RealNetworkTest() override { stalled = false; }
 
-    void Connect(const std::string& path = "") {
+    // Payments and the cloud go to `other` when it is given.
+    void Connect(const std::string& path = "", const std::string& other = "") {
         const std::string url = server.Url() + path;
+        const std::string paid = other.empty() ? url : other;
         const Value::Object settings{{"webContent", Value::Object{{"url", url}}},
-                                     {"payment", Value::Object{{"url", url}, {"key", "order-key"}}},
-                                     {"cloud", Value::Object{{"url", url}, {"appId", "id"}, {"appKey", "key"}}}};
+                                     {"payment", Value::Object{{"url", paid}, {"key", "order-key"}}},
+                                     {"cloud", Value::Object{{"url", paid}, {"appId", "id"}, {"appKey", "key"}}}};
         options.servicesFile = serverFolder.Path() + "/services.json";
         std::ofstream(options.servicesFile) << Value(settings).ToJson();
         StartNewGame();
@@ -116,6 +119,7 @@ protected:
     std::optional<HttpReply> forced;
     std::atomic<bool> stalled = false;
     LoopbackServer server{[this](const HttpRequest& request) { return Answer(request); }};
+    DroppingServer dropping{[this](const HttpRequest& request) { return Answer(request); }};
 };
 
 TEST_F(RealNetworkTest, EveryPartyWorksOverHttp) {
@@ -232,6 +236,34 @@ TEST_F(RealNetworkTest, AFailedDownloadIsLoggedOnceUntilOneSucceeds) {
         Wait(6);
         EXPECT_THAT(warnings(), testing::IsEmpty());
     }
+}
+
+// A server that closes a kept-alive connection without answering sees each request once: it may have acted on it.
+TEST_F(RealNetworkTest, ARequestThatTheServerDropsIsNotSentAgain) {
+    Connect("", dropping.Url());
+    const auto reconnect = [&] { // leaves one connection open for the next request
+        RunCloud(UserData::CloudLoad);
+        Wait(5); // past the cooldown between downloads
+        dropping.Forget();
+    };
+    reconnect();
+    RunCloud(UserData::CloudSave);
+    EXPECT_EQ(cloudResults.back(), SaveFailed);
+    EXPECT_THAT(dropping.Seen(), ElementsAre("GET /objects/VellmorUserData"));
+
+    reconnect();
+    Buy();
+    Wait(1);
+    EXPECT_EQ(TextOf("CommonConfirmWindow.descText"), Localize::Txt("Pay_NoNetwork"));
+    EXPECT_THAT(dropping.Seen(), ElementsAre("POST /tarvo/unified/order"));
+
+    dropping.Forget();
+    Buy();
+    WaitUntil([&] { return IsShown("SandboxPaymentSheet"); }, 30);
+    Tap("SandboxPaymentSheet.payBtn");
+    Wait(1);
+    EXPECT_THAT(dropping.Seen(), ElementsAre("POST /tarvo/unified/order", "GET /tarvo/query/order"));
+    EXPECT_EQ(granted, 0);
 }
 
 } // namespace

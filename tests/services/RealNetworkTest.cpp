@@ -7,6 +7,8 @@
 #include "foundation/save/UserData.h"
 #include "platform/local/LocalCloudServer.h"
 #include "platform/local/LocalWebContent.h"
+#include "foundation/tables/RewardTables.h"
+#include "rewards/bonus/SubBonus.h"
 #include "services/LeanCloudManager.h"
 #include "services/ServiceManager.h"
 #include "services/pay/PayManager.h"
@@ -59,6 +61,22 @@ protected:
     void Buy() {
         Pay().Pay("Pack", 6, [this] { ++granted; });
     }
+    // The first-purchase pack, as its screen buys it.
+    static void BuyFirstPack() {
+        const auto& pack = *SubBonus::FirstPayData();
+        Pay().Pay(pack.Key(), pack.price, [key = pack.Key()] { SubBonus::GrantPack(key); });
+    }
+    // Once the order is placed; `fault` is then done to the server.
+    void PayOnTheSheet(const std::function<void()>& fault) {
+        WaitUntil([&] { return IsShown("SandboxPaymentSheet"); }, 30);
+        fault();
+        Tap("SandboxPaymentSheet.payBtn");
+    }
+    void ClearAnswer() {
+        const std::lock_guard lock(mutex);
+        forced.reset();
+    }
+    static bool IsOrderOpen() { return UserData::data().KeyExists(Managers::PayManager::OpenOrdersSaveKey); }
     static Managers::PayManager& Pay() { return *Managers::ServiceManager::PayManager(); }
     // Until a line of the log holds `part`; gives the lines read on the way.
     std::vector<Driver::LogLine> WaitForLog(const std::string& part) {
@@ -97,6 +115,7 @@ protected:
         if (forced) return *forced;
         if (request.Path().starts_with("/orvale/")) return web(request);
         if (request.Path().starts_with("/objects/")) return cloud(request);
+        if (request.method == "POST") ++ordersPlaced;
         const HttpReply reply = payments.Answer(request);
         const Value order = Value::Parse(reply.body).value_or(Value())["data"];
         payments.Settle(order["prepayid"].ToText(), order["sign"].ToText());
@@ -108,6 +127,7 @@ protected:
                                       "code": 200, "data": {"out_trade_no": "x"}})";
     std::vector<UserData::CloudSaveCallBackType> cloudResults;
     int granted = 0;
+    std::atomic<int> ordersPlaced = 0;
 
     TempFolder serverFolder;
     DataFolder serverData{serverFolder.Path()};
@@ -229,10 +249,7 @@ TEST_F(RealNetworkTest, AFailedDownloadIsLoggedOnceUntilOneSucceeds) {
         AnswerWith(reply);
         Wait(16); // three polls
         EXPECT_EQ(warnings().size(), 1);
-        {
-            const std::lock_guard lock(mutex);
-            forced.reset();
-        }
+        ClearAnswer();
         Wait(6);
         EXPECT_THAT(warnings(), testing::IsEmpty());
     }
@@ -264,6 +281,44 @@ TEST_F(RealNetworkTest, ARequestThatTheServerDropsIsNotSentAgain) {
     Wait(1);
     EXPECT_THAT(dropping.Seen(), ElementsAre("POST /tarvo/unified/order", "GET /tarvo/query/order"));
     EXPECT_EQ(granted, 0);
+}
+
+// The player pays, and the game is closed while it asks whether the payment went through.
+TEST_F(RealNetworkTest, APaymentWhoseAnswerTheClosingCutOffIsGrantedAtTheNextStart) {
+    Connect();
+    BuyFirstPack();
+    PayOnTheSheet([&] { stalled = true; });
+    Wait(0.5);
+    Kill();
+    stalled = false;
+
+    Continue();
+    WaitUntil([] { return SubBonus::IsPaidFirstPay(); }, 30);
+    EXPECT_FALSE(IsOrderOpen());
+    EXPECT_EQ(TextOf("CommonConfirmWindow.descText"), Localize::Txt("Pay_Succeeded"));
+    Continue();
+    EXPECT_TRUE(SubBonus::IsPaidFirstPay()) << "granted in one save with its order settled";
+    EXPECT_EQ(ordersPlaced, 1);
+}
+
+// The query gets no answer, and the watchdog closes the purchase: the pack cannot be bought twice meanwhile.
+TEST_F(RealNetworkTest, AnOpenOrderHoldsItsPackAndIsAskedAgainOnComingBack) {
+    Connect();
+    BuyFirstPack();
+    PayOnTheSheet([&] { AnswerWith({503}); });
+    Wait(5.1);
+    ASSERT_FALSE(Pay().isPaying());
+    EXPECT_TRUE(IsOrderOpen());
+    ClearAnswer();
+    BuyFirstPack();
+    EXPECT_EQ(TextOf("CommonConfirmWindow.descText"), Localize::Txt("Pay_StillOpen"));
+    Wait(1);
+    EXPECT_EQ(ordersPlaced, 1);
+    EXPECT_FALSE(SubBonus::IsPaidFirstPay());
+
+    driver->Background(60);
+    WaitUntil([] { return SubBonus::IsPaidFirstPay(); }, 30);
+    EXPECT_FALSE(IsOrderOpen());
 }
 
 } // namespace

@@ -52,7 +52,7 @@ public:
         if (result == CURLE_OK) {
             *reply = HttpReply{static_cast<int>(status), std::move(body)};
         } else {
-            *reply = HttpReply::Failure(tooLarge  ? "The reply is too large"
+            *reply = HttpReply::Failure(tooLarge ? "The reply is too large"
                                         : resent ? "The server closed the connection without an answer"
                                                  : curl_easy_strerror(result));
         }

@@ -41,7 +41,8 @@ TEST_F(AbsurdTimeTest, AnAnswerBeforeTwentyTwentyIsAFailure) {
         StartNewGame();
         EXPECT_EQ(GameManager::RegisterTime().Date(), DateTime(2026, 1, 5)) << "the second service's time";
         Kill();
-        for (const char* name : {"/SaveFile.es3", "/SaveFile.es3.bac"}) std::filesystem::remove(dataFolder.Path() + name);
+        for (const char* name : {"/SaveFile.es3", "/SaveFile.es3.bac"})
+            std::filesystem::remove(dataFolder.Path() + name);
     }
 }
 

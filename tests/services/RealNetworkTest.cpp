@@ -5,16 +5,16 @@
 #include "foundation/Host.h"
 #include "foundation/Localize.h"
 #include "foundation/save/UserData.h"
+#include "foundation/tables/RewardTables.h"
 #include "platform/local/LocalCloudServer.h"
 #include "platform/local/LocalWebContent.h"
-#include "foundation/tables/RewardTables.h"
 #include "rewards/bonus/SubBonus.h"
 #include "services/LeanCloudManager.h"
 #include "services/ServiceManager.h"
 #include "services/pay/PayManager.h"
 #include "services/web/WebServerManager.h"
-#include "support/GameTest.h"
 #include "support/DroppingServer.h"
+#include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 
 namespace Vellmor::Testing {
@@ -84,7 +84,8 @@ protected:
         WaitUntil(
             [&] {
                 for (auto& line : driver->TakeLog()) lines.push_back(std::move(line));
-                return std::ranges::any_of(lines, [&](const auto& line) { return line.text.find(part) != std::string::npos; });
+                return std::ranges::any_of(lines,
+                                           [&](const auto& line) { return line.text.find(part) != std::string::npos; });
             },
             30);
         return lines;
@@ -218,7 +219,8 @@ TEST_F(RealNetworkTest, AnotherDevicesCopyIsNeitherWrittenOverNorAdopted) {
         // A store that ignores the filter of a search.
         const std::lock_guard lock(mutex);
         cloud = [store, theirs](const HttpRequest& request) {
-            if (request.method == "GET" && !request.Query("field").empty()) return HttpReply{200, R"({"results": [)" + theirs + "]}"};
+            if (request.method == "GET" && !request.Query("field").empty())
+                return HttpReply{200, R"({"results": [)" + theirs + "]}"};
             return store(request);
         };
     }

@@ -75,10 +75,10 @@ private:
             }
             const HttpReply reply = handler(*request);
             if (count > 0) break;
-            const std::string answer = Format("HTTP/1.1 {0} X\r\nContent-Type: application/json\r\nContent-Length: {1}"
-                                              "\r\n\r\n",
-                                              reply.status, reply.body.size()) +
-                                       reply.body;
+            const std::string head =
+                Format("HTTP/1.1 {0} X\r\nContent-Type: application/json\r\nContent-Length: {1}\r\n\r\n", reply.status,
+                       reply.body.size());
+            const std::string answer = head + reply.body;
             send(fd, answer.data(), answer.size(), MSG_NOSIGNAL);
         }
         close(fd);
@@ -93,14 +93,13 @@ private:
         const std::vector<std::string> first = Split(lines[0], ' ');
         if (first.size() < 2) return std::nullopt;
         HttpRequest request{first[0], first[1]};
-        size_t length = 0;
         for (size_t i = 1; i < lines.size(); ++i) {
             const std::string line = Trim(lines[i]);
             const size_t colon = line.find(':');
             if (colon == std::string::npos) continue;
             request.headers.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1)));
         }
-        length = ParseInt(request.Header("Content-Length")).value_or(0);
+        const size_t length = ParseInt(request.Header("Content-Length")).value_or(0);
         while (buffer.size() < end + 4 + length) {
             if (!Receive(fd, buffer)) return std::nullopt;
         }

@@ -10,8 +10,8 @@
 #include "platform/Format.h"
 #include "rewards/bonus/BonusRules.h"
 #include "rewards/bonus/PackPanels.h"
-#include "rewards/bonus/Vip.h"
 #include "rewards/bonus/SubBonusUi.h"
+#include "rewards/bonus/Vip.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace Vellmor {

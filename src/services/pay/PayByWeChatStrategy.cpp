@@ -29,7 +29,7 @@ Value ReadAndLog(const HttpReply& reply, const std::string& heading) {
 } // namespace
 
 PayByWeChatStrategy& PayByWeChatStrategy::Create(int yuan, ResultAction onResult, OrderAction onOrderGot,
-                                                  OrderEndAction onOrderEnd) {
+                                                 OrderEndAction onOrderEnd) {
     auto made = std::make_unique<PayByWeChatStrategy>();
     PayByWeChatStrategy& strategy = *made;
     strategy.cost = std::to_string(int64_t{yuan} * 100);

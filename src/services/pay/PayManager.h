@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/RunStatic.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RunStatic.h"
 #include "engine/scene/Component.h"
 
 namespace Vellmor {

@@ -18,8 +18,11 @@ struct SuNingApi {
     void Fields(auto& v) { v("sysTime2", sysTime2); }
 };
 
-// A zero or an overflow is a service's way of having no time; stored in a save, it would spoil every timer.
-bool IsPlausible(DateTime utc) { return utc > DateTime::UnixEpoch() && utc.Year() < DateTime::MaxValue().Year(); }
+// A zero, an overflow or a date before this game existed is a service's way of having no time; stored in a save, it
+// would spoil every timer and a new game's registration.
+constexpr int kEarliestYear = 2020;
+
+bool IsPlausible(DateTime utc) { return utc.Year() >= kEarliestYear && utc.Year() < DateTime::MaxValue().Year(); }
 
 } // namespace
 

@@ -50,6 +50,16 @@ DateTime TimeSync::UtcNow() {
     return state->_syncedTimeUtc.AddSeconds(static_cast<float>(Time::RealNow() - state->_syncedTimeReal + *cheatTime));
 }
 
+bool TimeSync::BringBack(DateTime& stored, TimeSpan longest, std::string_view what, std::string_view name) {
+    if (!Synced() || stored == DateTime::MaxValue()) return false;
+    const DateTime latest = UtcNow() + longest;
+    if (stored <= latest) return false;
+    Log::Warning(Format("[TimeSync](BringBack) {0}{1} was {2}, beyond any time that it is set to; now {3}", what, name,
+                        stored.ToString(), latest.ToString()));
+    stored = latest;
+    return true;
+}
+
 void TimeSync::Sync() {
     if (!state->_instance) return Log::Error("[TimeSync](Sync) _instance is null.");
     state->_instance->Start(DoSync(Server::TaoBao));

@@ -17,6 +17,12 @@ public:
     static bool Synced() { return state->synced; }
     static void Sync();
 
+    // A time that a rule stored is at most `longest` ahead of now, since the rule sets it from now. One that lies
+    // further ahead was set by a clock that was wrong once, and would hold the rule back for good: it is brought back
+    // to now plus `longest`, and logged. The maximum date-time, which rules store for "none", stays. True when
+    // `stored` changed, so that the caller saves it. Nothing changes before the clock is set.
+    static bool BringBack(DateTime& stored, TimeSpan longest, std::string_view what, std::string_view name = {});
+
     inline static StaticEvent<> onSynced;
     inline static RunStatic<int> cheatTime; // seconds added to every reading by the developer panel
 

@@ -25,6 +25,8 @@ public:
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(Trunc(request.timeoutSeconds * 1000)));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &Transfer::BeforeSending);
+        curl_easy_setopt(easy, CURLOPT_PREREQDATA, this);
         if (request.method != "GET") {
             curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
@@ -50,11 +52,22 @@ public:
         if (result == CURLE_OK) {
             *reply = HttpReply{static_cast<int>(status), std::move(body)};
         } else {
-            *reply = HttpReply::Failure(tooLarge ? "The reply is too large" : curl_easy_strerror(result));
+            *reply = HttpReply::Failure(tooLarge ? "The reply is too large"
+                                        : resent ? "The server closed the connection without an answer"
+                                                 : curl_easy_strerror(result));
         }
     }
 
 private:
+    // libcurl sends a request again, on a new connection, when a kept-alive one closes before any answer. The server
+    // may well have acted on it by then, and an order or an upload must not reach it twice, so each request goes out
+    // once; whoever sent it decides whether to ask again.
+    static int BeforeSending(void* self, char*, char*, int, int) {
+        Transfer& transfer = *static_cast<Transfer*>(self);
+        transfer.resent = std::exchange(transfer.sent, true);
+        return transfer.resent ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
+    }
+
     static size_t Receive(char* bytes, size_t, size_t count, void* self) {
         Transfer& transfer = *static_cast<Transfer*>(self);
         transfer.tooLarge = transfer.body.size() + count > transfer.request.maxReplyBytes;
@@ -70,6 +83,8 @@ private:
     std::weak_ptr<HttpCall::Slot> slot;
     std::string body;
     bool tooLarge = false;
+    bool sent = false;
+    bool resent = false;
 };
 
 class NetworkHttpClient final : public HttpClient {

@@ -35,11 +35,6 @@ RunStatic<LeanCloudManager::State> LeanCloudManager::state;
 
 Async<bool> LeanCloudManager::SaveData(std::string savedataBytes) {
     co_await GetData();
-    if (state->_savedata && !IsOfThisDevice(*state->_savedata)) { // the id came with another device's save
-        state->_objectID.clear();
-        state->_savedata.reset(); // never write over the other device's object, even if the search finds nothing
-        co_await GetData();
-    }
     CloudObject object;
     if (state->_savedata) object.objectId = state->_savedata->objectId;
     object.fields.Set(kUid, Host::Get().DeviceId());
@@ -100,16 +95,30 @@ void LeanCloudManager::OnFirstFrame() {
     GetNode().KeepAcrossScenes();
 }
 
+// Only this device's own object is ever taken: whatever a store answers, another device's is neither written over nor
+// brought into this save.
 Routine LeanCloudManager::GetData() {
     CloudStore& store = Host::Get().Cloud();
     const std::string& uid = Host::Get().DeviceId();
+    std::optional<CloudObject> found;
     if (!state->_objectID.empty()) {
-        state->_savedata = co_await Finish(store.Fetch(kClass, state->_objectID));
-    } else if (uid.size() >= kShortestUid) {
-        state->_savedata = co_await Finish(store.FindFirst(kClass, kUid, uid));
-    } else {
+        found = co_await Finish(store.Fetch(kClass, state->_objectID));
+        if (found && !IsOfThisDevice(*found)) { // the id came with another device's save
+            Log::Warning("[LeanCloudManager](GetData) the stored object is another device's; looking for our own");
+            state->_objectID.clear();
+            found.reset();
+        }
+    }
+    if (state->_objectID.empty() && uid.size() >= kShortestUid) {
+        found = co_await Finish(store.FindFirst(kClass, kUid, uid));
+        if (found && !IsOfThisDevice(*found)) {
+            Log::Warning("[LeanCloudManager](GetData) the store answered with another device's object");
+            found.reset();
+        }
+    } else if (state->_objectID.empty()) {
         Log::Error("获取uid异常：" + uid);
     }
+    state->_savedata = std::move(found);
     if (!state->_savedata) co_return;
     state->_objectID = state->_savedata->objectId;
     SetLastSaveTime(Host::Get().Clock().ToLocal(state->_savedata->updatedAt));

@@ -5,11 +5,15 @@
 #include "foundation/Host.h"
 #include "foundation/Localize.h"
 #include "foundation/save/UserData.h"
+#include "foundation/tables/RewardTables.h"
 #include "platform/local/LocalCloudServer.h"
 #include "platform/local/LocalWebContent.h"
+#include "rewards/bonus/SubBonus.h"
+#include "services/LeanCloudManager.h"
 #include "services/ServiceManager.h"
 #include "services/pay/PayManager.h"
 #include "services/web/WebServerManager.h"
+#include "support/DroppingServer.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 
@@ -18,18 +22,23 @@ namespace {
 
 using enum UserData::CloudSaveCallBackType;
 using Managers::WebServerManager;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 // The game and its real HTTP client against the stand-ins, served on loopback.
 class RealNetworkTest : public GameTest {
 protected:
     ~RealNetworkTest() override { stalled = false; }
 
-    void Connect(const std::string& path = "") {
+    // Payments and the cloud go to `other` when it is given.
+    void Connect(const std::string& path = "", const std::string& other = "") {
         const std::string url = server.Url() + path;
+        const std::string paid = other.empty() ? url : other;
         const Value::Object settings{{"webContent", Value::Object{{"url", url}}},
-                                     {"payment", Value::Object{{"url", url}, {"key", "order-key"}}},
-                                     {"cloud", Value::Object{{"url", url}, {"appId", "id"}, {"appKey", "key"}}}};
+                                     {"payment", Value::Object{{"url", paid}, {"key", "order-key"}}},
+                                     {"cloud", Value::Object{{"url", paid}, {"appId", "id"}, {"appKey", "key"}}}};
         options.servicesFile = serverFolder.Path() + "/services.json";
         std::ofstream(options.servicesFile) << Value(settings).ToJson();
         StartNewGame();
@@ -41,14 +50,46 @@ protected:
         forced = std::move(reply);
     }
     void RunCloud(void (*flow)()) {
-        const size_t count = cloudResults.size() + 2;
+        const size_t before = cloudResults.size();
         flow();
-        WaitUntil([&] { return cloudResults.size() == count; }, 30);
+        WaitUntil(
+            [&] {
+                return cloudResults.size() > before && cloudResults.back() != Saving && cloudResults.back() != Loading;
+            },
+            30);
     }
     void Buy() {
         Pay().Pay("Pack", 6, [this] { ++granted; });
     }
+    // The first-purchase pack, as its screen buys it.
+    static void BuyFirstPack() {
+        const auto& pack = *SubBonus::FirstPayData();
+        Pay().Pay(pack.Key(), pack.price, [key = pack.Key()] { SubBonus::GrantPack(key); });
+    }
+    // Once the order is placed; `fault` is then done to the server.
+    void PayOnTheSheet(const std::function<void()>& fault) {
+        WaitUntil([&] { return IsShown("SandboxPaymentSheet"); }, 30);
+        fault();
+        Tap("SandboxPaymentSheet.payBtn");
+    }
+    void ClearAnswer() {
+        const std::lock_guard lock(mutex);
+        forced.reset();
+    }
+    static bool IsOrderOpen() { return UserData::data().KeyExists(Managers::PayManager::OpenOrdersSaveKey); }
     static Managers::PayManager& Pay() { return *Managers::ServiceManager::PayManager(); }
+    // Until a line of the log holds `part`; gives the lines read on the way.
+    std::vector<Driver::LogLine> WaitForLog(const std::string& part) {
+        std::vector<Driver::LogLine> lines;
+        WaitUntil(
+            [&] {
+                for (auto& line : driver->TakeLog()) lines.push_back(std::move(line));
+                return std::ranges::any_of(lines,
+                                           [&](const auto& line) { return line.text.find(part) != std::string::npos; });
+            },
+            30);
+        return lines;
+    }
 
     // Every party is asked, every flow ends as a failure, and nothing of the replies is kept.
     void ExpectHarmlessFailure() {
@@ -75,6 +116,7 @@ protected:
         if (forced) return *forced;
         if (request.Path().starts_with("/orvale/")) return web(request);
         if (request.Path().starts_with("/objects/")) return cloud(request);
+        if (request.method == "POST") ++ordersPlaced;
         const HttpReply reply = payments.Answer(request);
         const Value order = Value::Parse(reply.body).value_or(Value())["data"];
         payments.Settle(order["prepayid"].ToText(), order["sign"].ToText());
@@ -86,6 +128,7 @@ protected:
                                       "code": 200, "data": {"out_trade_no": "x"}})";
     std::vector<UserData::CloudSaveCallBackType> cloudResults;
     int granted = 0;
+    std::atomic<int> ordersPlaced = 0;
 
     TempFolder serverFolder;
     DataFolder serverData{serverFolder.Path()};
@@ -97,6 +140,7 @@ protected:
     std::optional<HttpReply> forced;
     std::atomic<bool> stalled = false;
     LoopbackServer server{[this](const HttpRequest& request) { return Answer(request); }};
+    DroppingServer dropping{[this](const HttpRequest& request) { return Answer(request); }};
 };
 
 TEST_F(RealNetworkTest, EveryPartyWorksOverHttp) {
@@ -143,6 +187,140 @@ TEST_F(RealNetworkTest, FramesGoOnWhileTheServersStall) {
     WaitUntil([&] { return cloudResults.size() == 2; }, 60);
     EXPECT_THAT(cloudResults, ElementsAre(Saving, SaveFailed));
     EXPECT_EQ(UserData::data().RawBytes(), before);
+}
+
+TEST_F(RealNetworkTest, AnOrderThatFailsAfterTheWatchdogLeavesItsNoticeAlone) {
+    AnswerWith({503});
+    Connect();
+    stalled = true;
+    Buy();
+    Wait(5.1);
+    EXPECT_EQ(TextOf("CommonConfirmWindow.descText"), Localize::Txt("Pay_TimedOut"));
+    EXPECT_THAT(TakeEvents(), Contains(HasSubstr(R"("result":"-999")")));
+    stalled = false;
+    WaitForLog("(ExecutePay) HTTP status 503");
+    Wait(0.5);
+    EXPECT_EQ(TextOf("CommonConfirmWindow.descText"), Localize::Txt("Pay_TimedOut"));
+    EXPECT_THAT(TakeEvents(), Not(Contains(HasSubstr("pay_finish"))));
+}
+
+TEST_F(RealNetworkTest, AnotherDevicesCopyIsNeitherWrittenOverNorAdopted) {
+    Connect();
+    const HttpHandler store = cloud;
+    const auto ask = [&](std::string method, const std::string& path, std::string json = "") {
+        HttpRequest request = HttpRequest::Json(std::move(method), path, std::move(json));
+        request.headers.insert(request.headers.end(), {{"X-App-Id", "id"}, {"X-App-Key", "key"}});
+        return store(request).body;
+    };
+    const std::string theirs =
+        ask("POST", "/objects/VellmorUserData", R"({"uid": "another device", "data": "theirs"})");
+    const std::string id = Value::Parse(theirs)->operator[]("objectId").ToText();
+    {
+        // A store that ignores the filter of a search.
+        const std::lock_guard lock(mutex);
+        cloud = [store, theirs](const HttpRequest& request) {
+            if (request.method == "GET" && !request.Query("field").empty())
+                return HttpReply{200, R"({"results": [)" + theirs + "]}"};
+            return store(request);
+        };
+    }
+    RunCloud(UserData::CloudLoad);
+    RunCloud(UserData::CloudSave);
+    EXPECT_THAT(cloudResults, ElementsAre(Loading, SavedataNotInCloud, Saving, SaveSucceed));
+    EXPECT_NE(Managers::LeanCloudManager::GetObjectId(), id);
+    EXPECT_EQ(Value::Parse(ask("GET", "/objects/VellmorUserData/" + id))->operator[]("fields")["data"].ToText(),
+              "theirs");
+}
+
+TEST_F(RealNetworkTest, AFailedDownloadIsLoggedOnceUntilOneSucceeds) {
+    Connect();
+    const auto warnings = [&] {
+        std::vector<std::string> texts;
+        for (const auto& line : driver->TakeLog()) {
+            if (line.level == LogLevel::Warning && line.text.find("announcement.html") != std::string::npos) {
+                texts.push_back(line.text);
+            }
+        }
+        return texts;
+    };
+    for (const HttpReply& reply : {HttpReply{503}, HttpReply{200, "{\"Title\": "}, HttpReply{200, "[1]"},
+                                   HttpReply{200, R"({"Title": ")" + std::string(300 << 10, 'x') + R"("})"}}) {
+        SCOPED_TRACE(reply.body.substr(0, 20));
+        Wait(6);
+        warnings();
+        AnswerWith(reply);
+        Wait(16); // three polls
+        EXPECT_EQ(warnings().size(), 1);
+        ClearAnswer();
+        Wait(6);
+        EXPECT_THAT(warnings(), testing::IsEmpty());
+    }
+}
+
+// A server that closes a kept-alive connection without answering sees each request once: it may have acted on it.
+TEST_F(RealNetworkTest, ARequestThatTheServerDropsIsNotSentAgain) {
+    Connect("", dropping.Url());
+    const auto reconnect = [&] { // leaves one connection open for the next request
+        RunCloud(UserData::CloudLoad);
+        Wait(5); // past the cooldown between downloads
+        dropping.Forget();
+    };
+    reconnect();
+    RunCloud(UserData::CloudSave);
+    EXPECT_EQ(cloudResults.back(), SaveFailed);
+    EXPECT_THAT(dropping.Seen(), ElementsAre("GET /objects/VellmorUserData"));
+
+    reconnect();
+    Buy();
+    Wait(1);
+    EXPECT_EQ(TextOf("CommonConfirmWindow.descText"), Localize::Txt("Pay_NoNetwork"));
+    EXPECT_THAT(dropping.Seen(), ElementsAre("POST /tarvo/unified/order"));
+
+    dropping.Forget();
+    Buy();
+    WaitUntil([&] { return IsShown("SandboxPaymentSheet"); }, 30);
+    Tap("SandboxPaymentSheet.payBtn");
+    Wait(1);
+    EXPECT_THAT(dropping.Seen(), ElementsAre("POST /tarvo/unified/order", "GET /tarvo/query/order"));
+    EXPECT_EQ(granted, 0);
+}
+
+// The player pays, and the game is closed while it asks whether the payment went through.
+TEST_F(RealNetworkTest, APaymentWhoseAnswerTheClosingCutOffIsGrantedAtTheNextStart) {
+    Connect();
+    BuyFirstPack();
+    PayOnTheSheet([&] { stalled = true; });
+    Wait(0.5);
+    Kill();
+    stalled = false;
+
+    Continue();
+    WaitUntil([] { return SubBonus::IsPaidFirstPay(); }, 30);
+    EXPECT_FALSE(IsOrderOpen());
+    EXPECT_EQ(TextOf("CommonConfirmWindow.descText"), Localize::Txt("Pay_Succeeded"));
+    Continue();
+    EXPECT_TRUE(SubBonus::IsPaidFirstPay()) << "granted in one save with its order settled";
+    EXPECT_EQ(ordersPlaced, 1);
+}
+
+// The query gets no answer, and the watchdog closes the purchase: the pack cannot be bought twice meanwhile.
+TEST_F(RealNetworkTest, AnOpenOrderHoldsItsPackAndIsAskedAgainOnComingBack) {
+    Connect();
+    BuyFirstPack();
+    PayOnTheSheet([&] { AnswerWith({503}); });
+    Wait(5.1);
+    ASSERT_FALSE(Pay().isPaying());
+    EXPECT_TRUE(IsOrderOpen());
+    ClearAnswer();
+    BuyFirstPack();
+    EXPECT_EQ(TextOf("CommonConfirmWindow.descText"), Localize::Txt("Pay_StillOpen"));
+    Wait(1);
+    EXPECT_EQ(ordersPlaced, 1);
+    EXPECT_FALSE(SubBonus::IsPaidFirstPay());
+
+    driver->Background(60);
+    WaitUntil([] { return SubBonus::IsPaidFirstPay(); }, 30);
+    EXPECT_FALSE(IsOrderOpen());
 }
 
 } // namespace

@@ -161,6 +161,7 @@ void Hero::AddLeafByTime() {
     DateTime& due = _getNextLeafDataTime;
     if (_lastInterval > 0 && interval < _lastInterval) due = due.AddMinutes(interval - _lastInterval);
     if (_lastInterval == 0 || interval < _lastInterval) _lastInterval = interval;
+    TimeSync::BringBack(due, TimeSpan::FromMinutes(interval), "Hero/NextLeafDataTime");
     if (due == DateTime::MinValue()) due = now.AddMinutes(interval);
     if (now <= due) return;
 

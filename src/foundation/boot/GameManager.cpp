@@ -9,6 +9,7 @@
 #include "foundation/TimeSync.h"
 #include "foundation/save/MapUserData.h"
 #include "foundation/save/SystemUserData.h"
+#include "rewards/bonus/SubBonus.h"
 #include "services/NotificationManager.h"
 #include "services/ServiceManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -80,6 +81,7 @@ void GameManager::OnCreate() {
     instance = this;
     GetNode().KeepAcrossScenes();
     GetNode().Add<TimeSync>();
+    Managers::PayManager::SetPackGrant(&SubBonus::GrantPack);
     Calc::Startup();
     Calc::DefineVariables();
 }
@@ -106,9 +108,12 @@ void GameManager::OnPause(bool paused) {
     if (paused) {
         UploadPlaySession();
         OnQuit(); // an application in the background may be ended without another word
-    } else if (TimeSync::Synced() && !IsPaying()) {
-        SystemUserData::SetGameStartTime(TimeSync::UtcNow());
-        Core::OfflineBonusManager::TryObtainOfflineBonus();
+    } else {
+        if (const auto pay = ServiceManager::PayManager(); pay && *IsGameStarted) pay->AskOpenOrders();
+        if (TimeSync::Synced() && !IsPaying()) {
+            SystemUserData::SetGameStartTime(TimeSync::UtcNow());
+            Core::OfflineBonusManager::TryObtainOfflineBonus();
+        }
     }
 }
 

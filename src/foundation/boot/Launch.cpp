@@ -8,7 +8,9 @@
 #include "foundation/save/MapUserData.h"
 #include "foundation/save/SystemUserData.h"
 #include "foundation/screens/CameraFade.h"
+#include "services/ServiceManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/pay/PayManager.h"
 #include "stages/LoopStage.h"
 #include "stages/offline/OfflineBonusManager.h"
 
@@ -66,6 +68,7 @@ Routine GameManager::WaitAndStart() {
     IsNewGame = false;
     OnGameStart();
     UserData::Save("First Save");
+    if (const auto pay = Managers::ServiceManager::PayManager()) pay->AskOpenOrders();
     UserData::canStart = true;
     ReportEntry();
 }

@@ -55,6 +55,7 @@ void LoginBonusManager::GetBonus(bool isAdsFinish) {
 void LoginBonusManager::OnCreate() {
     Init();
     Load();
+    TimeSync::onSynced.Add(this, &LoginBonusManager::BringBackLastTime);
 }
 
 void LoginBonusManager::Init() {
@@ -68,6 +69,13 @@ void LoginBonusManager::Load() {
     // A damaged count must still name a day of the calendar: none before the first, none beyond any lifetime of play.
     constexpr int kMostDays = 100000;
     _lastDayGotBonus = std::clamp(_lastDayGotBonus, 0, kMostDays);
+    BringBackLastTime();
+}
+
+void LoginBonusManager::BringBackLastTime() {
+    if (TimeSync::BringBack(_lastTimeGotBonus, {}, LastTimeGotBonusSaveKey)) {
+        UserData::data().Save(LastTimeGotBonusSaveKey, _lastTimeGotBonus);
+    }
 }
 
 } // namespace Vellmor::Managers

@@ -24,6 +24,7 @@ private:
     void OnCreate() override;
     void Init();
     void Load();
+    void BringBackLastTime();
 
     int _lastDayGotBonus = 0; // days claimed so far
     DateTime _lastTimeGotBonus;

@@ -76,6 +76,7 @@ bool MoneyTreeModel::GetMoney(int money) {
 void MoneyTree::Save() const { UserData::data().Save(SaveKey, m_model); }
 
 void MoneyTree::UpdateUi() {
+    if (m_model.BringBackLastGet()) Save();
     m_maxDesc->SetText(Localize::Txt("MoneyTree_Max"));
     m_growDesc->SetText(Localize::Txt("MoneyTree_Speed"));
     m_chanceDesc->SetText(Localize::Txt("MoneyTree_Chance"));

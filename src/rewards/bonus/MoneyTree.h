@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/Engine.h"
+#include "foundation/TimeSync.h"
 #include "platform/DateTime.h"
 #include "services/ads/VideoOffer.h"
 
@@ -32,6 +33,8 @@ public:
     std::string CurMaxStr() const;
     // Books a harvest of `money`. False, with nothing changed, beyond the gold on the tree or the day's harvests.
     bool GetMoney(int money);
+    // True when the last harvest lay ahead of now and was brought back (TimeSync::BringBack).
+    bool BringBackLastGet() { return TimeSync::BringBack(lastGetDT, {}, "The money tree's last harvest"); }
 
     int curStart = 0;
     int curGrow = 1;

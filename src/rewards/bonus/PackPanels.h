@@ -18,6 +18,7 @@ public:
 private:
     void OnCreate() override;
     void Pay();
+    friend class SubBonus; // grants a payment confirmed in a later run
     // Runs on the purchase manager's word, also after the tab is gone; a pack reported twice pays once.
     static void PaySucceed(const Spreadsheets::PayPackData& data);
 
@@ -39,6 +40,7 @@ private:
     void OnCreate() override;
     void OnShow() override;
     void Pay();
+    friend class SubBonus; // grants a payment confirmed in a later run
     static void PaySucceed(const Spreadsheets::PayPackData& data);
 
     Ref<Text> descBigTxt, descTxt, goldTxt, soulTxt, crystalTxt, leafTxt, spiritTxt;

@@ -9,7 +9,9 @@
 #include "foundation/tables/RewardTables.h"
 #include "platform/Format.h"
 #include "rewards/bonus/BonusRules.h"
+#include "rewards/bonus/PackPanels.h"
 #include "rewards/bonus/SubBonusUi.h"
+#include "rewards/bonus/Vip.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace Vellmor {
@@ -51,7 +53,10 @@ void SubBonus::AnalyticsVip() {
     Managers::AnalyticsManager::SetUserData({{Managers::AnalyticsManager::UserProperty::MonthPay, text}});
 }
 
-void SubBonus::Init() {
+void SubBonus::Init() { LoadRecord(); }
+
+void SubBonus::LoadRecord() {
+    state->loaded = true;
     const SaveFile& save = UserData::data();
     state->m_paidDic = save.Load(PaidInfoSaveKey, OrderedMap<std::string, DateTime>());
     state->isVipL = save.Load(IsVipLSaveKey, false);
@@ -69,6 +74,19 @@ bool SubBonus::PayPack(const std::string& key, const std::function<void()>& gran
     if (grant) Guarded(grant);
     UserData::Save("Paid");
     return true;
+}
+
+void SubBonus::GrantPack(const std::string& key) {
+    // The bonus window reads the record when it is first shown; a grant must not write over one never read.
+    if (!state->loaded) LoadRecord();
+    const auto& rows = GameManager::PayPackList();
+    const auto row = std::ranges::find_if(rows, [&](const Row& other) { return other.Key() == key; });
+    if (row == rows.end()) return Log::Error("[SubBonus](GrantPack) no pack has the key " + key);
+    switch (row->packtype) {
+    case Spreadsheets::PackType::FirstPay: return FirstPay::PaySucceed(*row);
+    case Spreadsheets::PackType::SalePack: return SalePack::PaySucceed(*row);
+    case Spreadsheets::PackType::Vip: return Vip::PaySucceed(VipData()[0] == &*row);
+    }
 }
 
 const SubBonus::Row* SubBonus::FirstPayData() {

@@ -55,6 +55,8 @@ public:
     // Records a purchase, runs `grant`, and writes record and goods to the disk in one save. False, with nothing
     // granted, for a pack that is held already: a payment reported twice pays once.
     static bool PayPack(const std::string& key, const std::function<void()>& grant = {});
+    // Grants the pack of a key as its screen does on a payment, with or without the bonus window.
+    static void GrantPack(const std::string& key);
 
     // The first-purchase row, the sale packs in the order in which they are offered, and the two cards (left, right).
     static const Row* FirstPayData();
@@ -65,6 +67,7 @@ public:
 
 private:
     struct State {
+        bool loaded = false; // the record has been read from the save
         OrderedMap<std::string, DateTime> m_paidDic;
         bool isVipL = false;
         bool isVipR = false;
@@ -72,6 +75,7 @@ private:
         bool salePacksOrdered = false;
     };
     static int Sum(int Row::*column);
+    static void LoadRecord();
 
     void OnCreate() override;
     void OnShow() override;

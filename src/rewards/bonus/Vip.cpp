@@ -51,7 +51,12 @@ const PayPackData& Card(bool isL) {
     return *row;
 }
 
-DateTime LastGet(bool isL) { return UserData::data().Load(Names(isL).lastGetKey, DateTime::MinValue()); }
+DateTime LastGet(bool isL) {
+    const std::string_view key = Names(isL).lastGetKey;
+    DateTime last = UserData::data().Load(key, DateTime::MinValue());
+    if (TimeSync::BringBack(last, {}, key)) UserData::data().Save(key, last);
+    return last;
+}
 
 std::string Amount(int amount) { return MathHelper::NumToStr(static_cast<float>(amount)); }
 

@@ -47,6 +47,7 @@ private:
         DateTime lastGet;
     };
 
+    friend class SubBonus; // grants a payment confirmed in a later run
     // Runs on the purchase manager's word, also after the tab is gone; a card reported twice pays once.
     static void PaySucceed(bool isL);
     static bool IsClaimOpen(bool isL);

@@ -28,12 +28,14 @@ Value ReadAndLog(const HttpReply& reply, const std::string& heading) {
 
 } // namespace
 
-PayByWeChatStrategy& PayByWeChatStrategy::Create(int yuan, ResultAction onResult, OrderAction onOrderGot) {
+PayByWeChatStrategy& PayByWeChatStrategy::Create(int yuan, ResultAction onResult, OrderAction onOrderGot,
+                                                 OrderEndAction onOrderEnd) {
     auto made = std::make_unique<PayByWeChatStrategy>();
     PayByWeChatStrategy& strategy = *made;
     strategy.cost = std::to_string(int64_t{yuan} * 100);
     strategy.action_PayResultReport = std::move(onResult);
     strategy.OnOrderGot = std::move(onOrderGot);
+    strategy.OnOrderEnd = std::move(onOrderEnd);
     strategy.key = WeChatPayAndroidResponse::Instance().SetPayByWeChatStrategy(std::move(made));
     return strategy;
 }
@@ -42,11 +44,19 @@ void PayByWeChatStrategy::ExecutePay() { WeChatPayAndroidResponse::Instance().St
 
 void PayByWeChatStrategy::OnWeChatResult(int resultCode) {
     constexpr int kFinished = 0, kFailed = -1, kCancelled = -2;
+    // A failure or a cancel in the wallet moved no money, so the order needs no further question.
     switch (resultCode) {
     case kFinished: WeChatPayAndroidResponse::Instance().Start(QueryWeChatPayResult()); break;
-    case kFailed: action_PayResultReport(false, PayCode::kFailed); break;
-    case kCancelled: action_PayResultReport(false, PayCode::kNotPaid); break;
+    case kFailed:
+        OnOrderEnd(true);
+        action_PayResultReport(false, PayCode::kFailed);
+        break;
+    case kCancelled:
+        OnOrderEnd(true);
+        action_PayResultReport(false, PayCode::kNotPaid);
+        break;
     default:
+        OnOrderEnd(false);
         action_PayResultReport(false, PayCode::kUnknownAnswer);
         ShowMessage(Format("错误的支付结果：{0}", resultCode));
     }
@@ -54,7 +64,9 @@ void PayByWeChatStrategy::OnWeChatResult(int resultCode) {
 
 void PayByWeChatStrategy::OnInstalledReport(bool installed) {
     ShowMessage(Format("是否有微信：{0}", installed ? "Success" : "Fail"));
-    if (!installed) action_PayResultReport(false, PayCode::kNoWallet);
+    if (installed) return;
+    OnOrderEnd(true);
+    action_PayResultReport(false, PayCode::kNoWallet);
 }
 
 Routine PayByWeChatStrategy::PlaceOrder() {
@@ -81,11 +93,21 @@ void PayByWeChatStrategy::CallAndroidWeChatPay(const Value& order) {
     Host::Get().Android().CallStatic(WXPayClassName, "RequestPay", arguments);
 }
 
-Routine PayByWeChatStrategy::QueryWeChatPayResult() {
-    const auto request = HttpRequest::Get(ServerUrl("/tarvo/query/order?out_trade_no=" + UrlEncode(out_trade_no)));
+Async<PayByWeChatStrategy::OrderAnswer> PayByWeChatStrategy::AskOrder(std::string tradeNo) {
+    const auto request = HttpRequest::Get(ServerUrl("/tarvo/query/order?out_trade_no=" + UrlEncode(tradeNo)));
     const HttpReply reply = co_await Fetch(request);
-    if (!reply.Ok()) co_return ShowMessage("查询失败：" + reply.Problem()); // the watchdog closes the purchase
-    const int code = ParseInt(ReadAndLog(reply, "查询返回：")["code"].ToText()).value_or(PayCode::kFailed);
+    if (!reply.Ok()) {
+        ShowMessage("查询失败：" + reply.Problem());
+        co_return OrderAnswer{};
+    }
+    co_return OrderAnswer{true, ParseInt(ReadAndLog(reply, "查询返回：")["code"].ToText())};
+}
+
+Routine PayByWeChatStrategy::QueryWeChatPayResult() {
+    const OrderAnswer answer = co_await AskOrder(out_trade_no);
+    OnOrderEnd(answer.code.has_value());
+    if (!answer.answered) co_return; // the watchdog closes the purchase
+    const int code = answer.code.value_or(PayCode::kFailed);
     action_PayResultReport(code == PayCode::kPaid, code);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Routine.h"
@@ -16,9 +17,20 @@ public:
     static constexpr std::string_view WXPayClassName = "com.plumwit.orvale.wxapi.WXPayEntryActivity";
     using ResultAction = std::function<void(bool paid, int code)>;
     using OrderAction = std::function<void(const std::string& tradeNo)>;
+    // Once the order's last leg in this run has ended: `settled` when the wallet or the server told its fate for good.
+    using OrderEndAction = std::function<void(bool settled)>;
+
+    // What the server said of an order: nothing when no answer came, no code when the answer could not be read.
+    struct OrderAnswer {
+        bool answered = false;
+        std::optional<int> code;
+    };
 
     // The strategy belongs to the message receiver, which keeps it for the rest of the run.
-    static PayByWeChatStrategy& Create(int yuan, ResultAction onResult, OrderAction onOrderGot);
+    static PayByWeChatStrategy& Create(int yuan, ResultAction onResult, OrderAction onOrderGot,
+                                       OrderEndAction onOrderEnd);
+    // The order query, for an order of this run or of an earlier one.
+    static Async<OrderAnswer> AskOrder(std::string tradeNo);
 
     void ExecutePay() override;
     // The two messages of the Android side.
@@ -36,6 +48,7 @@ private:
     std::string out_trade_no;
     ResultAction action_PayResultReport;
     OrderAction OnOrderGot;
+    OrderEndAction OnOrderEnd;
 };
 
 } // namespace Vellmor::Plugins::WeChatPay

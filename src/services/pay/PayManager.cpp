@@ -30,23 +30,33 @@ constexpr Outcome kOutcomes[] = {
     {PayCode::kNoWallet, "Pay_NoWallet"},          {PayCode::kTimedOut, "Pay_TimedOut"},
 };
 
+using OpenOrders = OrderedMap<std::string, std::string>;
+
+OpenOrders LoadOpenOrders() { return UserData::data().Load(PayManager::OpenOrdersSaveKey, OpenOrders()); }
+
+void SaveOpenOrders(const OpenOrders& orders) {
+    if (orders.empty()) return UserData::data().DeleteKey(PayManager::OpenOrdersSaveKey);
+    UserData::data().Save(PayManager::OpenOrdersSaveKey, orders);
+}
+
 } // namespace
 
 void PayManager::Pay(const std::string& key, int cost, std::function<void()> paySuccessCallback,
                      const std::string& method, const std::string& payPosition) {
-    if (isPaying()) return ShowResult(Localize::Txt("Pay_StillOpen"));
+    if (isPaying() || IsOrderOpen(key)) return ShowResult(Localize::Txt("Pay_StillOpen"));
     const auto purchase = std::make_shared<Purchase>(Purchase{key, cost, paySuccessCallback, method, payPosition});
     latest = purchase;
 
     const auto report = [self = Ref(this), purchase](bool paid, int code) {
         self->PayResultReport(*purchase, paid, code);
     };
-    const auto orderGot = [purchase](const std::string& tradeNo) { SetDd(*purchase, tradeNo); };
+    const auto orderGot = [self = Ref(this), purchase](const std::string& tradeNo) { self->SetDd(*purchase, tradeNo); };
+    const auto orderEnd = [self = Ref(this), purchase](bool settled) { self->EndOrder(*purchase, settled); };
     const auto watchdog = [purchase, report] {
         if (purchase->open) report(false, PayCode::kTimedOut);
     };
     After(kWatchdogSeconds, watchdog, Clock::Real);
-    Plugins::WeChatPay::PayByWeChatStrategy::Create(cost, report, orderGot).ExecutePay();
+    Plugins::WeChatPay::PayByWeChatStrategy::Create(cost, report, orderGot, orderEnd).ExecutePay();
     ShowPaying();
 }
 
@@ -62,11 +72,63 @@ void PayManager::SetIsFirstTime(bool value) { UserData::data().Save(IsFirstTimeS
 void PayManager::SetDd(Purchase& purchase, const std::string& tradeNo) {
     purchase.orderId = tradeNo;
     AnalyticsManager::AddOrder(tradeNo, kCurrency, static_cast<float>(purchase.cost));
+    // On the disk before the wallet opens: the game may be closed while the player pays.
+    OpenOrders orders = LoadOpenOrders();
+    orders.Set(tradeNo, purchase.key);
+    SaveOpenOrders(orders);
+    UserData::Save("Order");
+    inHand.push_back(tradeNo);
+}
+
+// Runs before the result is reported, so that a payment's "Paid" save no longer holds its order as open.
+void PayManager::EndOrder(const Purchase& purchase, bool settled) {
+    std::erase(inHand, purchase.orderId);
+    if (!settled) return;
+    OpenOrders orders = LoadOpenOrders();
+    orders.Remove(purchase.orderId);
+    SaveOpenOrders(orders);
+}
+
+bool PayManager::IsOrderOpen(const std::string& key) {
+    for (const auto& [tradeNo, pack] : LoadOpenOrders()) {
+        if (pack == key) return true;
+    }
+    return false;
+}
+
+void PayManager::AskOpenOrders() {
+    if (!*packGrant) return; // a payment could not be handed over
+    for (const auto& [tradeNo, key] : LoadOpenOrders()) {
+        if (std::ranges::find(inHand, tradeNo) != inHand.end()) continue;
+        inHand.push_back(tradeNo);
+        Start(AskAgain(tradeNo, key));
+    }
+}
+
+Routine PayManager::AskAgain(std::string tradeNo, std::string key) {
+    const auto answer = co_await Plugins::WeChatPay::PayByWeChatStrategy::AskOrder(tradeNo);
+    std::erase(inHand, tradeNo);
+    if (!answer.code) co_return; // asked again at the next return or start
+    Log::Info(Format("[PayManager](AskOpenOrders) {0} of {1}: code {2}", tradeNo, key, *answer.code));
+    OpenOrders orders = LoadOpenOrders();
+    orders.Remove(tradeNo);
+    SaveOpenOrders(orders);
+    if (*answer.code != PayCode::kPaid) co_return;
+    // As for a confirmation that comes after its purchase closed: the amount is not known here.
+    Purchase purchase{key, 0, [key] {
+                          if (*packGrant) (*packGrant)(key);
+                      }};
+    purchase.orderId = tradeNo;
+    Fulfil(purchase);
+    ShowResult(Localize::Txt("Pay_Succeeded"));
 }
 
 void PayManager::PayResultReport(Purchase& purchase, bool payResult, int code) {
     Log::Info(Format("[PayManager](PayResultReport) {0}: {1}, code {2}", purchase.key, payResult, code));
     if (purchase.paid) return;
+    // The watchdog has told the player already; only a payment is news after it.
+    if (purchase.timedOut && !payResult) return;
+    if (code == PayCode::kTimedOut) purchase.timedOut = true;
     Guarded([&] { ProcessCode(purchase, code); }); // whatever the window does, the player gets what was paid for
     if (payResult) Fulfil(purchase);
     purchase.open = false;

@@ -1,5 +1,6 @@
 #include "services/web/WebServerManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/Localize.h"
@@ -10,6 +11,21 @@ namespace Vellmor::Managers {
 namespace {
 
 constexpr size_t kMaxFileBytes = 256 * 1024;
+
+// The faults already in the log, as "file: what", each until that file is read again. A server that stays down would
+// otherwise add two lines every five seconds.
+RunStatic<std::vector<std::string>> loggedFaults;
+
+void NoteFault(const std::string& fileName, const std::string& what) {
+    const std::string fault = fileName + ": " + what;
+    if (std::ranges::find(*loggedFaults, fault) != loggedFaults->end()) return;
+    loggedFaults->push_back(fault);
+    Log::Warning("[WebServerManager](GetFileFromWeb) " + fault + "; the list as it was is kept");
+}
+
+void NoteSuccess(const std::string& fileName) {
+    std::erase_if(*loggedFaults, [&](const std::string& fault) { return fault.starts_with(fileName + ": "); });
+}
 
 } // namespace
 
@@ -23,8 +39,16 @@ Routine WebServerManager::GetFileFromWeb(std::string fileName) {
 
     if (!reply.Ok()) OnGetFileFailedAction();
     const std::string_view body = reply.Ok() ? reply.body : std::string_view();
-    if (fileName == FileNameAnnouncement) ReadAnnouncement(body);
-    if (fileName == FileNameMail) ReadMail(body, language);
+    bool read = false;
+    if (fileName == FileNameAnnouncement) read = ReadAnnouncement(body);
+    if (fileName == FileNameMail) read = ReadMail(body, language);
+    if (!reply.Ok()) {
+        NoteFault(fileName, reply.Problem());
+    } else if (!read) {
+        NoteFault(fileName, "the reply is not a file of this kind");
+    } else {
+        NoteSuccess(fileName);
+    }
     firstGotten = true;
 }
 
@@ -49,21 +73,22 @@ Routine WebServerManager::CheckFileUpdateByTime(std::string fileName, float inte
     }
 }
 
-void WebServerManager::ReadAnnouncement(std::string_view body) {
+bool WebServerManager::ReadAnnouncement(std::string_view body) {
     const auto announcement = FromJson<Announcement>(body);
-    if (!announcement) return;
+    if (!announcement) return false;
     AnnouncementData = announcement;
     OnGetAnnouncementAction();
+    return true;
 }
 
-void WebServerManager::ReadMail(std::string_view body, const std::string& language) {
+bool WebServerManager::ReadMail(std::string_view body, const std::string& language) {
     const SaveFile& save = UserData::data();
     const auto saved = save.Load<MailList>(MailListKey);
     const auto seenIn = save.Load<std::string>(MailLanguageKey, "");
     const auto downloaded = FromJson<MailList>(body);
     MailListData = downloaded.value_or(saved);
     MailListLanguage = downloaded ? language : seenIn;
-    if (!downloaded) return;
+    if (!downloaded) return false;
     // The same mail in another language is not news, but a title or body changed in the language in which the list
     // was seen is. A list saved before its language was kept is taken to be in another one.
     const auto withoutTexts = [](MailList list) {
@@ -72,6 +97,7 @@ void WebServerManager::ReadMail(std::string_view body, const std::string& langua
     };
     const bool changed = seenIn == language ? *downloaded != saved : withoutTexts(*downloaded) != withoutTexts(saved);
     if (changed) OnGetNewMailAction();
+    return true;
 }
 
 } // namespace Vellmor::Managers

@@ -35,8 +35,9 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
     Routine CheckFileUpdateByTime(std::string fileName, float intervalSec);
-    static void ReadAnnouncement(std::string_view body);
-    static void ReadMail(std::string_view body, const std::string& language);
+    // Whether the body was a file of its kind.
+    static bool ReadAnnouncement(std::string_view body);
+    static bool ReadMail(std::string_view body, const std::string& language);
 
     float announcementIntervalSec = 5;
     float mailIntervalSec = 5;

@@ -117,6 +117,20 @@ void ExStage::SaveStages() {
 }
 
 void ExStage::UpdateStages() {
+    // A rift appears at most the longest wait from when it was planned, and ends its duration after it appeared.
+    bool broughtBack = false;
+    for (Progress& record : Records()) {
+        if (record.hasAppeared) {
+            const ExceptionStageData* row = StageRow(record.stageKey);
+            const TimeSpan duration = TimeSpan::FromHours(row ? row->duration : 0);
+            broughtBack |= TimeSync::BringBack(record.AppearTime, {}, "The appearance of ", record.stageKey);
+            broughtBack |= TimeSync::BringBack(record.DisappearTime, duration, "The end of ", record.stageKey);
+        } else {
+            broughtBack |= TimeSync::BringBack(record.AppearTime, TimeSpan::FromHours(kWaitHours[1]),
+                                               "The appearance of ", record.stageKey);
+        }
+    }
+    if (broughtBack) SaveStages();
     // Each list is taken before any of its records changes, and each event is followed by a save.
     for (Progress* record : RecordsWhere([](const Progress& p) { return p.Appeared() && !p.appearActionInvoked; })) {
         OnExStageAppear(*record);

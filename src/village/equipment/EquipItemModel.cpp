@@ -132,6 +132,7 @@ void EquipItemModel::Upgrade() {
 
 int EquipItemModel::RemainTime() {
     if (!isUpgrading) return -1;
+    if (TimeSync::BringBack(beginTime, {}, "The upgrade of ", key)) Save();
     const int left = SaturatingSubtract(UgTimeAfterTalent(), ElapsedSeconds());
     if (left > 0) return left;
     isUpgrading = false;

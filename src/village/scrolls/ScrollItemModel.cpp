@@ -66,6 +66,7 @@ void ScrollItemModel::StartInterpret() {
 
 int ScrollItemModel::RemainTime() {
     if (!isUpgrading || isFinished) return -1;
+    if (TimeSync::BringBack(beginTime, {}, "The upgrade of ", key)) Save();
     const int64_t left = int64_t{UgTimeAfterTalent()} - ElapsedSeconds();
     if (left <= 0) {
         isUpgrading = false;

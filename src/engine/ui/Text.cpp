@@ -56,6 +56,14 @@ const TextLayout& Text::Fitted() const {
     return fitted->layout;
 }
 
+Bounds Text::TextBounds() const {
+    const Vec2 room = TextSize();
+    const Bounds area = GetNode().LocalBounds();
+    const float left = area.min.x + (area.Size().x - room.x) * static_cast<float>(align) / 2;
+    const float top = area.max.y - (area.Size().y - room.y) * static_cast<float>(valign) / 2;
+    return {{left, top - room.y}, {left + room.x, top}};
+}
+
 bool Text::Overflows() const { return !text.empty() && Exceeds(TextSize(), GetNode().Size()); }
 
 float Text::ContentWidth() const {

@@ -26,6 +26,8 @@ public:
 
     // The room that the laid-out text takes, in the node's own space.
     Vec2 TextSize() const { return Fitted().size; }
+    // Where the laid-out text is drawn, in the node's own space.
+    Bounds TextBounds() const;
     // The text is larger than its rectangle, even at `minSize`.
     bool Overflows() const;
 

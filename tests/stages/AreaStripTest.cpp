@@ -55,6 +55,14 @@ TEST_F(AreaStrip, TheMapAndTheBookShowTheirAreaCardsWhole) {
             const std::string when = std::string(language) + " at " + std::to_string(share);
             OpenTab("Map");
             ExpectWholeCards("/UI/Contents/6 Map/Areas", when);
+            // Let go anywhere, a strip comes to rest on whole cards.
+            const Bounds view = At("/UI/Contents/6 Map/Areas/Viewport").WorldBounds();
+            const Vec2 from{view.Center().x, kScreenSize.y - view.Center().y};
+            for (const float by : {-500.0f, 230.0f, -1700.0f}) {
+                driver->Drag(from, from + Vec2{by, 0});
+                Wait(3);
+                ExpectWholeCards("/UI/Contents/6 Map/Areas", when + ", dragged by " + std::to_string(by));
+            }
             OpenTab("Book");
             const std::string strip = "/UI/Contents/5 Book/Pages/Monsters/Areas";
             for (Node* card : At(strip + "/Viewport/Content").Children()) {

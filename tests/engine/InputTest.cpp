@@ -153,7 +153,8 @@ TEST_F(InputTest, AStripThatSnapsComesToRestWithACardAtItsStart) {
     LoadUi(R"({"name": "View", "rect": {"width": 980, "height": 300}, "Clip": {},
                "ScrollView": {"content": "Strip", "horizontal": true, "vertical": false, "snapToItems": true},
                "children": [{"name": "Strip", "rect": {"left": 0, "width": 0}, "Row": {"padding": 20, "spacing": 20},
-                             "LayoutElement": {"fitWidth": true}, "children": [)" + cards + "]}]}");
+                             "LayoutElement": {"fitWidth": true}, "children": [)" +
+           cards + "]}]}");
     Frames();
     const float start = At("View").WorldBounds().min.x;
     for (const float by : {-500.0f, -130.0f, 170.0f, -2600.0f, 4000.0f}) {

@@ -66,10 +66,10 @@ TEST_F(TextTest, ALabelThatMayShrinkKeepsAWordWholeRatherThanBreakItBetweenLette
         size_t lines;
     };
     const Case cases[] = {
-        {"月間カード", 80, 1},           // 5 letters: on one line at 80 rather than "月間カー" over "ド" at 100
-        {"一二三四五六七八", 100, 2},     // no size down to 60 holds it on one line: it breaks as Han may
-        {"ab cd", 100, 1},                // fits as it is
-        {"abcd efgh", 100, 2},            // breaks at its space, at full size
+        {"月間カード", 80, 1},        // 5 letters: on one line at 80 rather than "月間カー" over "ド" at 100
+        {"一二三四五六七八", 100, 2}, // no size down to 60 holds it on one line: it breaks as Han may
+        {"ab cd", 100, 1},            // fits as it is
+        {"abcd efgh", 100, 2},        // breaks at its space, at full size
     };
     for (const Case& c : cases) {
         label.SetText(c.text);

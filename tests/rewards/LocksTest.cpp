@@ -36,8 +36,8 @@ TEST_F(Locks, APadlockStandsClearOfItsControlsLabel) {
                 for (const Text* label : set.parent->GetAllInChildren<Text>()) {
                     if (!label->GetNode().IsShownInTree() || label->GetText().empty()) continue;
                     const Bounds letters = label->GetNode().WorldTransform()(label->TextBounds());
-                    EXPECT_FALSE(padlock.Intersects(letters)) << language << ": " << set.name << " on \""
-                                                              << label->GetText() << "\"";
+                    EXPECT_FALSE(padlock.Intersects(letters))
+                        << language << ": " << set.name << " on \"" << label->GetText() << "\"";
                     ++checked;
                 }
             }

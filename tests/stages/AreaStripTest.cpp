@@ -8,7 +8,7 @@ namespace {
 constexpr std::string_view kLanguages[] = {LocalizationManager::SimplifiedChinese,
                                            LocalizationManager::TraditionalChinese, LocalizationManager::Japanese,
                                            LocalizationManager::English};
-constexpr float kNameSize = 40;  // of every area's name on its card
+constexpr float kNameSize = 40;   // of every area's name on its card
 constexpr float kNameMargin = 16; // between the name and its card's sides, at least
 
 class AreaStrip : public GameTest {

@@ -82,8 +82,8 @@ void ScrollView::OnFrame() {
     if (snapToItems && horizontal && !dragging && std::abs(velocity.x) < kSnapSpeed) {
         velocity = {};
         const float offset = SnapOffset();
-        if (std::abs(offset) > 0.5f) Move({offset * std::min(1.0f, seconds * kSnapRate), 0});
-        else if (std::abs(offset) > 0.01f) Move({offset, 0});
+        const float share = std::abs(offset) > 0.5f ? std::min(1.0f, seconds * kSnapRate) : 1; // the last bit at once
+        if (std::abs(offset) > 0.01f) Move({offset * share, 0});
     }
     Move(dragging ? Vec2{} : velocity * seconds);
     if (thumb) UpdateThumb();

@@ -146,6 +146,29 @@ TEST_F(InputTest, AListStaysWithinItsEnds) {
     EXPECT_EQ(At("List").WorldBounds().max.y, At("View").WorldBounds().max.y);
 }
 
+// Cards 300 wide, 20 apart and 20 from the strip's ends, in a view that holds three of them whole.
+TEST_F(InputTest, AStripThatSnapsComesToRestWithACardAtItsStart) {
+    std::string cards;
+    for (int i = 0; i < 10; ++i) cards += std::string(i ? "," : "") + R"({"name": "Card", "rect": {"width": 300}})";
+    LoadUi(R"({"name": "View", "rect": {"width": 980, "height": 300}, "Clip": {},
+               "ScrollView": {"content": "Strip", "horizontal": true, "vertical": false, "snapToItems": true},
+               "children": [{"name": "Strip", "rect": {"left": 0, "width": 0}, "Row": {"padding": 20, "spacing": 20},
+                             "LayoutElement": {"fitWidth": true}, "children": [)" +
+           cards + "]}]}");
+    Frames();
+    const float start = At("View").WorldBounds().min.x;
+    for (const float by : {-500.0f, -130.0f, 170.0f, -2600.0f, 4000.0f}) {
+        Drag(kMiddle, {by, 0});
+        Send({Up, kMiddle + Vec2{by, 0}});
+        Frames(180);
+        float nearest = 1e9f;
+        for (const Node* card : At("Strip").Children()) {
+            nearest = std::min(nearest, std::abs(card->WorldBounds().min.x - (start + 20)));
+        }
+        EXPECT_LT(nearest, 0.6f) << by;
+    }
+}
+
 TEST_F(InputTest, APinchReportsBothFingersAndScrollsNothing) {
     LoadList();
     Send({Down, {600, 1300}, 7});

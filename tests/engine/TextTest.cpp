@@ -57,5 +57,26 @@ TEST_F(TextTest, ATextShrinksToFitDownToItsLeastSize) {
     EXPECT_TRUE(label.Overflows());
 }
 
+TEST_F(TextTest, ALabelThatMayShrinkKeepsAWordWholeRatherThanBreakItBetweenLetters) {
+    LoadUi(R"({"name": "Label", "rect": {"width": 400, "height": 260}, "Text": {"size": 100, "minSize": 60}})");
+    Text& label = The<Text>("Label");
+    struct Case {
+        std::string text;
+        float size; // of the letters as laid out
+        size_t lines;
+    };
+    const Case cases[] = {
+        {"月間カード", 80, 1},        // 5 letters: on one line at 80 rather than "月間カー" over "ド" at 100
+        {"一二三四五六七八", 100, 2}, // no size down to 60 holds it on one line: it breaks as Han may
+        {"ab cd", 100, 1},            // fits as it is
+        {"abcd efgh", 100, 2},        // breaks at its space, at full size
+    };
+    for (const Case& c : cases) {
+        label.SetText(c.text);
+        EXPECT_FALSE(label.Overflows()) << c.text;
+        EXPECT_NEAR(label.TextSize().y / c.lines / 1.25f, c.size, 0.5f) << c.text;
+    }
+}
+
 } // namespace
 } // namespace Vellmor::Testing

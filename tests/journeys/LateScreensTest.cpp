@@ -21,6 +21,7 @@
 #include "driver/Journey.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/save/UserData.h"
+#include "engine/draw/Utf8.h"
 #include "support/GameTest.h"
 #include "village/equipment/EquipManager.h"
 #include "village/scrolls/ScrollManager.h"
@@ -81,6 +82,14 @@ protected:
                 if (std::ranges::none_of(found->second, [&](const auto& k) { return Localize::Txt(k) == text->GetText(); }))
                     ADD_FAILURE() << text->GetNode().Path() << " is still in English: " << text->GetText();
             }
+        }
+        // A short label fits on its line, or breaks between words: Han and kana may break between any two letters,
+        // which would cut a word of a few letters in two.
+        for (const Text* text : Scene::Root().GetAllInChildren<Text>()) {
+            const std::u32string letters = DecodeUtf8(text->GetText());
+            const bool shortLabel = letters.size() <= 12 && letters.find_first_of(U"\n<") == letters.npos;
+            if (text->GetNode().IsShownInTree() && shortLabel && text->BreaksInsideWord())
+                ADD_FAILURE() << text->GetNode().Path() << " breaks inside a word: " << text->GetText();
         }
         if (const char* folder = std::getenv("LATE_SHOTS")) {
             std::string name{LocalizationManager::Instance()->language.substr(0, 3) + "-" + std::string(screen)};

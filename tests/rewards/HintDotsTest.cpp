@@ -3,6 +3,7 @@
 #include "foundation/screens/UiManager.h"
 #include "rewards/hints/RedPointManager.h"
 #include "rewards/records/Achievement.h"
+#include "rewards/tutorials/TutorialsManager.h"
 #include "stages/LoopStage.h"
 #include "stages/MonsterStatistics.h"
 #include "support/GameTest.h"
@@ -37,6 +38,22 @@ TEST_F(HintDots, ADotLightsOnlyWhileItsTabIsClosedAndGoesWhenTheTabOpens) {
     Core::Creatures::Hero::OnLevelUp(); // while the page is open
     Wait(0.1);
     EXPECT_FALSE(On(Key::skill));
+}
+
+class HintDotsOnLocks : public HintDots {
+protected:
+    HintDotsOnLocks() { withTutorials = true; }
+};
+
+TEST_F(HintDotsOnLocks, ALockedTabKeepsItsDotUnderTheLockUntilTheLockGoes) {
+    ASSERT_TRUE(IsShown("/UI/Bottom Bar/Tabs/Skill/grow"));
+    Core::Creatures::Hero::OnLevelUp();
+    Wait(0.1);
+    EXPECT_TRUE(On(Key::skill));
+    EXPECT_FALSE(Drawn("/UI/Bottom Bar/Tabs/Skill"));
+    TutorialsManager::Instance()->Skip(); // takes every lock away
+    Wait(0.1);
+    EXPECT_TRUE(Drawn("/UI/Bottom Bar/Tabs/Skill"));
 }
 
 TEST_F(HintDots, TheBossLightsTheBattleDotOnceEverForAStage) {

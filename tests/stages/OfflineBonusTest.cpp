@@ -118,6 +118,15 @@ TEST_F(OfflineBonus, AResumeGrantsTheHoursAwayAtOnceAndShowsThem) {
     }
 }
 
+TEST_F(OfflineBonus, EveryLineOfTheWindowsTextStartsAtTheSameEdge) {
+    AwayInBackground(36000); // with the line that says that only 8 hours count
+    ASSERT_TRUE(IsShown("OfflineBonusPopup"));
+    const std::string text = At("OfflineBonusPopup").Need<Text>("Body/Panel/Text").GetText();
+    EXPECT_THAT(text, testing::HasSubstr("\n<size=45><color=#B9FF8D>10h 0m 0s"));
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr("\n "))) << text;
+    EXPECT_NE(text.front(), ' ');
+}
+
 TEST_F(OfflineBonus, TheWindowsVideoGrantsTheSameOnceMoreAndIgnoresOtherVideos) {
     AwayInBackground(3600);
     ASSERT_TRUE(IsShown("OfflineBonusPopup"));

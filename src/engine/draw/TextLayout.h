@@ -35,6 +35,7 @@ struct TextLayout {
     std::vector<Line> lines;
     Vec2 size;
     bool splitsWord = false; // a run was too long for its line and had to break anywhere
+    bool breaksInRun = false; // a line ends between two letters, as Han and kana may, rather than at a space
 };
 
 // Knows <color> and <size>, and shows any other tag as it stands. Lines break by Unicode's rules; a run too long for

@@ -7,10 +7,13 @@ namespace Vellmor {
 namespace {
 constexpr float kSpeedLeftAfterOneSecond = 0.03f;
 constexpr float kRestingSpeed = 10;
+constexpr float kSnapSpeed = 400; // below this a strip that snaps gives up its inertia and glides to a card
+constexpr float kSnapRate = 12;   // shares of the way left a second
 } // namespace
 
 void ScrollView::Wire(Fields& fields) {
     fields("content", content).Optional("thumb", thumb)("horizontal", horizontal)("vertical", vertical);
+    fields("snapToItems", snapToItems);
 }
 
 void ScrollView::SetContent(Node& node) {
@@ -76,8 +79,28 @@ void ScrollView::OnFrame() {
     }
     draggedThisFrame = {};
     // Also at rest, since the content may have been resized or moved by code.
+    if (snapToItems && horizontal && !dragging && std::abs(velocity.x) < kSnapSpeed) {
+        velocity = {};
+        const float offset = SnapOffset();
+        const float share = std::abs(offset) > 0.5f ? std::min(1.0f, seconds * kSnapRate) : 1; // the last bit at once
+        if (std::abs(offset) > 0.01f) Move({offset * share, 0});
+    }
     Move(dragging ? Vec2{} : velocity * seconds);
     if (thumb) UpdateThumb();
+}
+
+float ScrollView::SnapOffset() const {
+    const Bounds view = content->Parent()->WorldBounds();
+    const Bounds own = content->WorldBounds();
+    const Node* first = nullptr;
+    float best = 0;
+    for (const Node* item : content->Children()) {
+        if (!item->IsShown()) continue;
+        if (!first) first = item;
+        const float offset = view.min.x + (first->WorldBounds().min.x - own.min.x) - item->WorldBounds().min.x;
+        if (item == first || std::abs(offset) < std::abs(best)) best = offset;
+    }
+    return best;
 }
 
 void ScrollView::UpdateThumb() {

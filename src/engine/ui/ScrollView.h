@@ -22,6 +22,9 @@ public:
 
     bool horizontal = false;
     bool vertical = true;
+    // A strip of cards: once let go, it glides to rest with a card at its start, as far from the edge as the first
+    // card is from the content's own start, so that a strip sized for whole cards shows no card cut in two.
+    bool snapToItems = false;
 
 private:
     void OnFrame() override;
@@ -36,6 +39,8 @@ private:
     Bounds ContentBounds() const { return content->LocalTransform()(content->LocalBounds()); }
     Bounds ViewBounds() const { return content->Parent()->LocalBounds(); }
     void UpdateThumb();
+    // Screen units that bring the nearest card to the start of the strip; zero when there is no card.
+    float SnapOffset() const;
 
     Ref<Node> content;
     Ref<Node> thumb; // shows within its parent which part of a long list is in view

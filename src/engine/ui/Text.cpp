@@ -52,8 +52,26 @@ const TextLayout& Text::Fitted() const {
         fontSize = std::max(minSize, fontSize - kShrinkStep);
         layout = LayOut(room.x, fontSize);
     }
+    // A label that may shrink keeps its words whole: Han and kana may break between any two letters, which cuts a
+    // word such as カード in two, so a smaller size that needs no such break is taken when there is one.
+    if (minSize > 0 && layout.breaksInRun && !Exceeds(layout.size, room)) {
+        for (float smaller = fontSize - kShrinkStep; smaller >= minSize - 0.01f; smaller -= kShrinkStep) {
+            TextLayout whole = LayOut(room.x, std::max(minSize, smaller));
+            if (whole.breaksInRun || whole.splitsWord || Exceeds(whole.size, room)) continue;
+            layout = std::move(whole);
+            break;
+        }
+    }
     fitted = {room, std::move(layout)};
     return fitted->layout;
+}
+
+Bounds Text::TextBounds() const {
+    const Vec2 room = TextSize();
+    const Bounds area = GetNode().LocalBounds();
+    const float left = area.min.x + (area.Size().x - room.x) * static_cast<float>(align) / 2;
+    const float top = area.max.y - (area.Size().y - room.y) * static_cast<float>(valign) / 2;
+    return {{left, top - room.y}, {left + room.x, top}};
 }
 
 bool Text::Overflows() const { return !text.empty() && Exceeds(TextSize(), GetNode().Size()); }

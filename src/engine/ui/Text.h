@@ -26,6 +26,10 @@ public:
 
     // The room that the laid-out text takes, in the node's own space.
     Vec2 TextSize() const { return Fitted().size; }
+    // A line of the laid-out text ends between two letters rather than at a space (Han and kana allow it).
+    bool BreaksInsideWord() const { return Fitted().breaksInRun; }
+    // Where the laid-out text is drawn, in the node's own space.
+    Bounds TextBounds() const;
     // The text is larger than its rectangle, even at `minSize`.
     bool Overflows() const;
 

@@ -137,8 +137,7 @@ void StatusManager::UpdateStatus() {
 
     const int least = hero->MinRebornLv();
     const bool open = hero->Level >= least;
-    rebornWndBtn->SetInteractable(open);
-    if (Image* look = rebornWndBtn->GetNode().Get<Image>()) look->color = open ? Color{} : Color{0.55f, 0.5f, 0.45f, 1};
+    rebornWndLook.Show(*rebornWndBtn, open);
     rebornWndBtnText->SetText(open ? Localize::Txt("StatusPageUi_rebornWndBtnName")
                                    : Replace(Localize::Txt("StatusPageUi_rebornWndBtnNameLock"), "{1}", ToText(least)));
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "foundation/TimeSync.h"
+#include "foundation/screens/GreyedLook.h"
 #include "platform/DateTime.h"
 #include "services/ads/VideoOffer.h"
 
@@ -70,6 +71,7 @@ private:
 
     Ref<Text> m_titleText, m_maxText, m_maxDesc, m_growText, m_growDesc, m_chanceText, m_chanceDesc, m_okBtnText;
     Ref<Button> m_plusBtn, m_okBtn, m_adBtn;
+    GreyedLook okLook;
     MoneyTreeModel m_model;
     VideoOffer video;
     Task ticking;

@@ -13,6 +13,7 @@
 #include "rewards/book/BookManager.h"
 #include "rewards/mail/MailBtnUiController.h"
 #include "rewards/records/Achievement.h"
+#include "rewards/tutorials/TutorialsLogView.h"
 #include "stages/BaseStage.h"
 #include "stages/LoopStage.h"
 #include "stages/MonsterStatistics.h"
@@ -36,6 +37,13 @@ constexpr Key kKeys[] = {Key::skill,  Key::battle, Key::village,      Key::book,
 constexpr const char* kNames[] = {"skill",  "battle", "village", "book",         "map",         "weapon", "armor",
                                   "accessory", "scroll", "spirit", "illustration", "achievement", "diary",  "mail"};
 constexpr const char* kHint = "UiHintPoint";
+
+bool IsLocked(const Node& anchor) {
+    for (const Node* child : anchor.Children()) {
+        if (child->IsShown() && child->Get<LockBtnUiView>()) return true;
+    }
+    return false;
+}
 
 std::string SubKey(std::string_view name) { return std::string(RedPointManager::SaveKey) + std::string(name); }
 
@@ -134,7 +142,9 @@ void RedPointManager::OnFrame() {
     for (auto& [name, model] : fixModels) {
         if (!model.redPoint) continue;
         if (model.isOn && model.toggleIson()) model.isOn = false;
-        if (model.redPoint->IsShown() != model.isOn) model.redPoint->SetShown(model.isOn);
+        // A locked tab cannot be opened yet, so its dot waits under the lock and shows once the lock is gone.
+        const bool shown = model.isOn && !(model.aimTransform && IsLocked(*model.aimTransform));
+        if (model.redPoint->IsShown() != shown) model.redPoint->SetShown(shown);
     }
 }
 

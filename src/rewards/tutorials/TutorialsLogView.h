@@ -32,7 +32,9 @@ private:
     Vec2 home; // where it was put; it bobs away from its target and back
 };
 
-// The cover over a control that a later tutorial introduces. Tapping it only shows that step's hint.
+// The cover over a control that a later tutorial introduces. Tapping it only shows that step's hint. The cover dims
+// the whole control and its padlock keeps clear of the control's name: it sits on the control's own picture when there
+// is one, else just before the name, else in the top right corner.
 class LockBtnUiView : public Component {
 public:
     void Wire(Fields& fields) override;
@@ -46,8 +48,12 @@ public:
     Sprite back2;
 
 private:
+    void OnFrame() override;
+
     Image& Look() const { return GetNode().Need<Image>(); }
     void ShowIcon(bool shown) const;
+    // Where the padlock goes on the control under the cover, in world units.
+    Bounds PadlockPlace(const Node& control) const;
 };
 
 } // namespace Vellmor

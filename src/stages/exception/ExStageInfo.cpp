@@ -236,7 +236,7 @@ void ExStageInfo::RefreshLeafButton() {
     Hero& hero = *Hero::Instance();
     const int claims = hero.GetWatchAdToGetLeafTimes();
     const bool full = hero.Leaf >= LeafCap();
-    getLeavesBtn->SetInteractable(!full && claims > 0);
+    leavesLook.Show(*getLeavesBtn, !full && claims > 0);
     adToGetLeavesTimesTxt->SetText(full
                                        ? Txt("ExStageInfo_Limit")
                                        : Txt("ExStageInfo_Remaining") + ToText(claims) + Txt("ExStageInfo_Numbertext"));

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/Engine.h"
+#include "foundation/screens/GreyedLook.h"
 #include "services/ads/VideoOffer.h"
 #include "stages/exception/ExStage.h"
 
@@ -50,6 +51,7 @@ private:
     Color leavesColorNotEnough = Color::Rgb(0xE0604A);
     Color _leavesColorEnough;
     Ref<Button> enterButton, getLeavesBtn;
+    GreyedLook leavesLook;
     Ref<Text> _enterButtonText;
     std::vector<Ref<Image>> monsterImages;
     Modules::Map::ExStage::Progress* _exStageProgress = nullptr;

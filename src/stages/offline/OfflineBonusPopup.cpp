@@ -32,9 +32,27 @@ void OfflineBonusPopup::OnCreate() {
         this, AdScene, [this] { GetBonus(); }, [this] { OnAdsReady(); });
 }
 
+namespace {
+
+// The text indents its time and its tip with a run of spaces; in this window every line starts at the same left edge
+// as the title line and the story below them.
+std::string WithoutIndents(std::string text) {
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t blanks = text.find_first_not_of(' ', start);
+        text.erase(start, (blanks == std::string::npos ? text.size() : blanks) - start);
+        const size_t end = text.find('\n', start);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return text;
+}
+
+} // namespace
+
 void OfflineBonusPopup::OnShow() {
     adsButton->GetNode().Show();
-    text->SetText(OfflineBonusManager::GenerateText());
+    text->SetText(WithoutIndents(OfflineBonusManager::GenerateText()));
     for (const Ref<Node>& area : {expBonusArea, goldBonusArea, soulBonusArea}) area->Hide();
     expText->SetText(MathHelper::NumToStr(OfflineBonusManager::getExp()));
     goldText->SetText(MathHelper::NumToStr(OfflineBonusManager::getGold()));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "foundation/screens/GreyedLook.h"
 #include "village/shop/VillageText.h"
 
 namespace Vellmor {
@@ -33,7 +34,7 @@ private:
     Ref<Image> costIcon;
     bool _isCrystal = false;
     int _value = 0;
-    VillageText::PressLook look;
+    GreyedLook look;
     Status status = Status::Available;
 };
 

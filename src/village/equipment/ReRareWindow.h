@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/Engine.h"
+#include "foundation/screens/GreyedLook.h"
 #include "village/equipment/ItemWindowRows.h"
 #include "village/shop/VillageText.h"
 
@@ -19,7 +20,8 @@ namespace Vellmor::Modules::Village {
 class ReRareWindow : public Component {
 public:
     void Wire(Fields& fields) override;
-    void EquipmentInitial(EquipItemModel& model, const std::string& itemNameText, const VillageText::RankSets& rankSets);
+    void EquipmentInitial(EquipItemModel& model, const std::string& itemNameText,
+                          const VillageText::RankSets& rankSets);
     void ReRareUI();
 
     std::function<void()> OnEquipmentUpgrade;
@@ -37,7 +39,7 @@ private:
     Ref<Text> costInfoText, costText1, costText2, costInfoCrystalText, costCrystalText1, costCrystalText2;
     Color costText2DefaultColor;
     Ref<Button> rerareButton, rerareCrystalButton, closeButton;
-    VillageText::PressLook crystalLook;
+    GreyedLook crystalLook;
     Sprite coin, crystal;
 
     EquipItemModel* _model = nullptr;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/Engine.h"
+#include "foundation/screens/GreyedLook.h"
 #include "village/equipment/ItemWindowRows.h"
 #include "village/shop/VillageText.h"
 
@@ -37,7 +38,7 @@ private:
     Ref<Text> costInfoText, costText1, costText2, costInfoCrystalText, costCrystalText1, costCrystalText2;
     Ref<Image> costIcon, costCrystalIcon;
     Ref<Button> payButton, payCrystalButton, closeButton;
-    VillageText::PressLook crystalLook;
+    GreyedLook crystalLook;
     Color costText2DefaultColor;
     Sprite coin, crystal;
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/Engine.h"
+#include "foundation/screens/GreyedLook.h"
 #include "village/equipment/ItemWindowRows.h"
 #include "village/shop/VillageText.h"
 
@@ -37,7 +38,7 @@ private:
     Ref<Text> costInfoText, costText1, costText2;
     Color costText2DefaultColor;
     Ref<Button> upgradeButton, closeButton;
-    VillageText::PressLook upgradeLook;
+    GreyedLook upgradeLook;
     Sprite coin, crystal;
 
     EquipItemModel* model = nullptr;

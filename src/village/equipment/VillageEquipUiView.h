@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "foundation/screens/GreyedLook.h"
 #include "foundation/tables/Enums.h"
 #include "village/shop/VillageText.h"
 
@@ -59,7 +60,7 @@ private:
     Ref<Node> subEfTrans;
     Ref<PayButtonUiView> upgradeButton, rebuildButton, connectButton;
     Ref<Button> equipButton;
-    VillageText::PressLook equipLook;
+    GreyedLook equipLook;
     Ref<Views::VillageUi::AdsUpgradeButton> adsUpgradeButton;
     Ref<Node> contentWeapon, contentArmor, contentAccessory;
     Prefab iconPrefab, upgradeWnd, rebuildWnd, linkWnd;

@@ -9,10 +9,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "foundation/Localize.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/Localize.h"
 #include "foundation/MathHelper.h"
 #include "foundation/screens/CommonConfirmWindow.h"
+#include "foundation/screens/GreyedLook.h"
 #include "foundation/screens/Modal.h"
 #include "platform/Format.h"
 #include "platform/Strings.h"
@@ -110,17 +111,7 @@ void OpenMoneyTreeOfferClosing(Node& node) {
     });
 }
 
-void PressLook::Show(Button& button, bool pressable) {
-    auto* image = button.GetNode().Get<Image>();
-    auto* label = button.GetNode().GetInChildren<Text>(true);
-    if (!own && image && label) own = Own{image->sprite, label->color};
-    button.SetInteractable(pressable);
-    if (!own) return;
-    image->sprite = pressable ? own->face : Sprite::Load("UI/Kit/ButtonPlain");
-    label->color = pressable ? own->label : Color::Rgb(0x2B241E);
-}
-
-void ShowCrystalPrice(Text& balance, Text& after, Button& button, PressLook& look, int crystals, int price,
+void ShowCrystalPrice(Text& balance, Text& after, Button& button, GreyedLook& look, int crystals, int price,
                       Color normal) {
     const auto amounts = PriceStep(crystals, int64_t{crystals} - price);
     balance.SetText(amounts.now);

@@ -16,7 +16,8 @@ class Fields;
 class Node;
 class Text;
 class Button;
-}
+class GreyedLook;
+} // namespace Vellmor
 
 namespace Vellmor::VillageText {
 
@@ -58,28 +59,12 @@ constexpr Color kYellow = Color::Rgb(0xFFEC8B); // a balance that still covers i
 constexpr Color kNotMade{0.7f, 0.65f, 0.55f, 1};
 constexpr Color kLevelOrange{1, 0.6470588f, 0, 1};
 
-
-// One look for the village's buttons that cannot be pressed (the equipment page's four, the price windows' own): the
-// plain grey face with a dark label, dimmed as every unusable control is. Pressable again, the button gets back the
-// face and label colour that its template gave it.
-class PressLook {
-public:
-    void Show(Button& button, bool pressable);
-
-private:
-    struct Own {
-        Sprite face;
-        Color label;
-    };
-    std::optional<Own> own;
-};
-
 // The shared dialog that sends a player short of gold to the money tree. `afterApply` runs once it was accepted.
 void OpenMoneyTreeOffer(std::function<void()> afterApply = {});
 // The same offer from a window, which closes once the player goes to the tree.
 void OpenMoneyTreeOfferClosing(Node& window);
 // The crystal line of a price: the balance, what would stay, and a button that works only while there is enough.
-void ShowCrystalPrice(Text& balance, Text& after, Button& button, PressLook& look, int crystals, int price,
+void ShowCrystalPrice(Text& balance, Text& after, Button& button, GreyedLook& look, int crystals, int price,
                       Color normal);
 
 } // namespace Vellmor::VillageText

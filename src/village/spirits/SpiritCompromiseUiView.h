@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "foundation/screens/GreyedLook.h"
 #include "village/shop/VillageText.h"
 #include "village/spirits/SpiritModel.h"
 
@@ -47,7 +48,7 @@ private:
     Prefab cell;
     Ref<Text> costInfo, beforeCrystal, afterCrystal, title;
     Ref<Button> compromiseBtn, closeBtn, helpInfo, ok, cancel;
-    VillageText::PressLook fuseLook;
+    GreyedLook fuseLook;
     Color newEfTextC = Color::Rgb(0xFFF245);
     Color defaultIconC = Color::Rgb(0xFFD987);
 

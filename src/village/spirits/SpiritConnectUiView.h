@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "foundation/screens/GreyedLook.h"
 #include "village/shop/VillageText.h"
 
 namespace Vellmor {
@@ -37,7 +38,7 @@ private:
     Prefab cell;
     Ref<Text> SpiritNumInfo, costInfo, beforeCrystal, afterCrystal, Title;
     Ref<Button> connectBtn, closeBtn;
-    VillageText::PressLook connectLook;
+    GreyedLook connectLook;
 
     EquipItemModel* _weaponModel = nullptr;
     SpiritModel* _selModel = nullptr;

@@ -110,6 +110,17 @@ protected:
         EXPECT_EQ(UserData::data().RawBytes(), before);
     }
 
+    // Asks the cloud store directly, as another device would.
+    std::string AskStore(std::string method, const std::string& path, std::string json = "") {
+        HttpRequest request = HttpRequest::Json(std::move(method), path, std::move(json));
+        request.headers.insert(request.headers.end(), {{"X-App-Id", "id"}, {"X-App-Key", "key"}});
+        const std::lock_guard lock(mutex);
+        return cloud(request).body;
+    }
+    std::string TheirData(const std::string& id) {
+        return Value::Parse(AskStore("GET", "/objects/VellmorUserData/" + id))->operator[]("fields")["data"].ToText();
+    }
+
     HttpReply Answer(const HttpRequest& request) {
         while (stalled) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         const std::lock_guard lock(mutex);
@@ -207,13 +218,8 @@ TEST_F(RealNetworkTest, AnOrderThatFailsAfterTheWatchdogLeavesItsNoticeAlone) {
 TEST_F(RealNetworkTest, AnotherDevicesCopyIsNeitherWrittenOverNorAdopted) {
     Connect();
     const HttpHandler store = cloud;
-    const auto ask = [&](std::string method, const std::string& path, std::string json = "") {
-        HttpRequest request = HttpRequest::Json(std::move(method), path, std::move(json));
-        request.headers.insert(request.headers.end(), {{"X-App-Id", "id"}, {"X-App-Key", "key"}});
-        return store(request).body;
-    };
     const std::string theirs =
-        ask("POST", "/objects/VellmorUserData", R"({"uid": "another device", "data": "theirs"})");
+        AskStore("POST", "/objects/VellmorUserData", R"({"uid": "another device", "data": "theirs"})");
     const std::string id = Value::Parse(theirs)->operator[]("objectId").ToText();
     {
         // A store that ignores the filter of a search.
@@ -228,8 +234,25 @@ TEST_F(RealNetworkTest, AnotherDevicesCopyIsNeitherWrittenOverNorAdopted) {
     RunCloud(UserData::CloudSave);
     EXPECT_THAT(cloudResults, ElementsAre(Loading, SavedataNotInCloud, Saving, SaveSucceed));
     EXPECT_NE(Managers::LeanCloudManager::GetObjectId(), id);
-    EXPECT_EQ(Value::Parse(ask("GET", "/objects/VellmorUserData/" + id))->operator[]("fields")["data"].ToText(),
-              "theirs");
+    EXPECT_EQ(TheirData(id), "theirs");
+}
+
+// A save copied from another device brings that device's object id along.
+TEST_F(RealNetworkTest, AnIdOfAnotherDevicesCopyFindsNoCopyAndLeavesItAlone) {
+    Connect();
+    const std::string theirs =
+        AskStore("POST", "/objects/VellmorUserData", R"({"uid": "another device", "data": "theirs"})");
+    const std::string id = Value::Parse(theirs)->operator[]("objectId").ToText();
+    UserData::data().Save(Managers::LeanCloudManager::ObjectIDKey, id);
+    Managers::LeanCloudManager::Load();
+    ASSERT_EQ(Managers::LeanCloudManager::GetObjectId(), id);
+
+    RunCloud(UserData::CloudLoad);
+    Wait(6); // past the cooldown between downloads
+    RunCloud(UserData::CloudSave);
+    EXPECT_THAT(cloudResults, ElementsAre(Loading, SavedataNotInCloud, Saving, SaveSucceed));
+    EXPECT_NE(Managers::LeanCloudManager::GetObjectId(), id);
+    EXPECT_EQ(TheirData(id), "theirs");
 }
 
 TEST_F(RealNetworkTest, AFailedDownloadIsLoggedOnceUntilOneSucceeds) {

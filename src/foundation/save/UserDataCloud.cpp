@@ -20,7 +20,10 @@ Async<Result> Download() {
     const bool exists = co_await LeanCloudManager::IsSavedataInCloud();
     if (!exists) co_return Result::SavedataNotInCloud;
     const bool loaded = co_await UserData::LoadFromCloud();
-    co_return loaded ? Result::LoadSucceed : Result::ReloadFailed;
+    if (loaded) co_return Result::LoadSucceed;
+    // The id that the save held was another device's, and this device has no copy of its own.
+    if (LeanCloudManager::GetObjectId().empty()) co_return Result::SavedataNotInCloud;
+    co_return Result::ReloadFailed;
 }
 
 // The waiting window has no button, so whatever happens a result follows.

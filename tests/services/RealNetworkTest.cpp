@@ -346,5 +346,24 @@ TEST_F(RealNetworkTest, AnOpenOrderHoldsItsPackAndIsAskedAgainOnComingBack) {
     EXPECT_FALSE(IsOrderOpen());
 }
 
+// The wallet never answers while the game runs: coming back asks the server, and an answer of the wallet that comes
+// after all grants nothing twice.
+TEST_F(RealNetworkTest, AnOrderWhoseWalletStaysSilentIsAskedOnComingBackAndGrantedOnce) {
+    Connect();
+    BuyFirstPack();
+    WaitUntil([&] { return IsShown("SandboxPaymentSheet"); }, 30);
+    Wait(5.1);
+    ASSERT_FALSE(Pay().isPaying());
+    EXPECT_TRUE(IsOrderOpen());
+
+    driver->Background(60);
+    WaitUntil([] { return SubBonus::IsPaidFirstPay(); }, 30);
+    EXPECT_FALSE(IsOrderOpen());
+    TakeEvents();
+    Tap("SandboxPaymentSheet.payBtn");
+    Wait(2);
+    EXPECT_THAT(TakeEvents(), Not(Contains(HasSubstr("pay_finish"))));
+}
+
 } // namespace
 } // namespace Vellmor::Testing

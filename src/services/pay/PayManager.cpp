@@ -52,8 +52,11 @@ void PayManager::Pay(const std::string& key, int cost, std::function<void()> pay
     };
     const auto orderGot = [self = Ref(this), purchase](const std::string& tradeNo) { self->SetDd(*purchase, tradeNo); };
     const auto orderEnd = [self = Ref(this), purchase](bool settled) { self->EndOrder(*purchase, settled); };
-    const auto watchdog = [purchase, report] {
-        if (purchase->open) report(false, PayCode::kTimedOut);
+    const auto watchdog = [self = Ref(this), purchase, report] {
+        if (!purchase->open) return;
+        report(false, PayCode::kTimedOut);
+        // The wallet may never answer now, so the order is asked about on the next return like one of an earlier run.
+        if (self) std::erase(self->inHand, purchase->orderId);
     };
     After(kWatchdogSeconds, watchdog, Clock::Real);
     Plugins::WeChatPay::PayByWeChatStrategy::Create(cost, report, orderGot, orderEnd).ExecutePay();
@@ -77,7 +80,7 @@ void PayManager::SetDd(Purchase& purchase, const std::string& tradeNo) {
     orders.Set(tradeNo, purchase.key);
     SaveOpenOrders(orders);
     UserData::Save("Order");
-    inHand.push_back(tradeNo);
+    if (!purchase.timedOut) inHand.push_back(tradeNo);
 }
 
 // Runs before the result is reported, so that a payment's "Paid" save no longer holds its order as open.
@@ -111,9 +114,10 @@ Routine PayManager::AskAgain(std::string tradeNo, std::string key) {
     if (!answer.code) co_return; // asked again at the next return or start
     Log::Info(Format("[PayManager](AskOpenOrders) {0} of {1}: code {2}", tradeNo, key, *answer.code));
     OpenOrders orders = LoadOpenOrders();
-    orders.Remove(tradeNo);
+    if (!orders.Remove(tradeNo)) co_return; // the purchase's own query settled it meanwhile
     SaveOpenOrders(orders);
     if (*answer.code != PayCode::kPaid) co_return;
+    grantedAgain.push_back(tradeNo);
     // As for a confirmation that comes after its purchase closed: the amount is not known here.
     Purchase purchase{key, 0, [key] {
                           if (*packGrant) (*packGrant)(key);
@@ -126,6 +130,11 @@ Routine PayManager::AskAgain(std::string tradeNo, std::string key) {
 void PayManager::PayResultReport(Purchase& purchase, bool payResult, int code) {
     Log::Info(Format("[PayManager](PayResultReport) {0}: {1}, code {2}", purchase.key, payResult, code));
     if (purchase.paid) return;
+    if (payResult && std::ranges::find(grantedAgain, purchase.orderId) != grantedAgain.end()) {
+        purchase.paid = true; // its pack came with the answer to asking again
+        purchase.open = false;
+        return;
+    }
     // The watchdog has told the player already; only a payment is news after it.
     if (purchase.timedOut && !payResult) return;
     if (code == PayCode::kTimedOut) purchase.timedOut = true;

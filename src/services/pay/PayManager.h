@@ -72,7 +72,8 @@ private:
 
     std::shared_ptr<Purchase> latest;
     Ref<CommonConfirmWindow> _wnd;
-    std::vector<std::string> inHand; // trade numbers that a leg of this run is still busy with
+    std::vector<std::string> inHand;       // trade numbers that a leg of this run is still busy with
+    std::vector<std::string> grantedAgain; // trade numbers whose pack came from asking again
 
     inline static RunStatic<std::function<void(const std::string& key)>> packGrant;
 };

@@ -117,8 +117,19 @@ protected:
         const std::lock_guard lock(mutex);
         return cloud(request).body;
     }
-    std::string TheirData(const std::string& id) {
-        return Value::Parse(AskStore("GET", "/objects/VellmorUserData/" + id))->operator[]("fields")["data"].ToText();
+    // Another device's object in the store, as the store answers it.
+    std::string PlaceTheirObject() {
+        return AskStore("POST", "/objects/VellmorUserData", R"({"uid": "another device", "data": "theirs"})");
+    }
+    static std::string IdOf(const std::string& object) { return Value::Parse(object)->operator[]("objectId").ToText(); }
+    // A download finds no copy, an upload makes this device's own object, and the other device's stays as it was.
+    void ExpectTheirsLeftAlone(const std::string& id) {
+        RunCloud(UserData::CloudLoad);
+        RunCloud(UserData::CloudSave);
+        EXPECT_THAT(cloudResults, ElementsAre(Loading, SavedataNotInCloud, Saving, SaveSucceed));
+        EXPECT_NE(Managers::LeanCloudManager::GetObjectId(), id);
+        const auto object = Value::Parse(AskStore("GET", "/objects/VellmorUserData/" + id));
+        EXPECT_EQ(object->operator[]("fields")["data"].ToText(), "theirs");
     }
 
     HttpReply Answer(const HttpRequest& request) {
@@ -218,9 +229,7 @@ TEST_F(RealNetworkTest, AnOrderThatFailsAfterTheWatchdogLeavesItsNoticeAlone) {
 TEST_F(RealNetworkTest, AnotherDevicesCopyIsNeitherWrittenOverNorAdopted) {
     Connect();
     const HttpHandler store = cloud;
-    const std::string theirs =
-        AskStore("POST", "/objects/VellmorUserData", R"({"uid": "another device", "data": "theirs"})");
-    const std::string id = Value::Parse(theirs)->operator[]("objectId").ToText();
+    const std::string theirs = PlaceTheirObject();
     {
         // A store that ignores the filter of a search.
         const std::lock_guard lock(mutex);
@@ -230,29 +239,17 @@ TEST_F(RealNetworkTest, AnotherDevicesCopyIsNeitherWrittenOverNorAdopted) {
             return store(request);
         };
     }
-    RunCloud(UserData::CloudLoad);
-    RunCloud(UserData::CloudSave);
-    EXPECT_THAT(cloudResults, ElementsAre(Loading, SavedataNotInCloud, Saving, SaveSucceed));
-    EXPECT_NE(Managers::LeanCloudManager::GetObjectId(), id);
-    EXPECT_EQ(TheirData(id), "theirs");
+    ExpectTheirsLeftAlone(IdOf(theirs));
 }
 
 // A save copied from another device brings that device's object id along.
 TEST_F(RealNetworkTest, AnIdOfAnotherDevicesCopyFindsNoCopyAndLeavesItAlone) {
     Connect();
-    const std::string theirs =
-        AskStore("POST", "/objects/VellmorUserData", R"({"uid": "another device", "data": "theirs"})");
-    const std::string id = Value::Parse(theirs)->operator[]("objectId").ToText();
+    const std::string id = IdOf(PlaceTheirObject());
     UserData::data().Save(Managers::LeanCloudManager::ObjectIDKey, id);
     Managers::LeanCloudManager::Load();
     ASSERT_EQ(Managers::LeanCloudManager::GetObjectId(), id);
-
-    RunCloud(UserData::CloudLoad);
-    Wait(6); // past the cooldown between downloads
-    RunCloud(UserData::CloudSave);
-    EXPECT_THAT(cloudResults, ElementsAre(Loading, SavedataNotInCloud, Saving, SaveSucceed));
-    EXPECT_NE(Managers::LeanCloudManager::GetObjectId(), id);
-    EXPECT_EQ(TheirData(id), "theirs");
+    ExpectTheirsLeftAlone(id);
 }
 
 TEST_F(RealNetworkTest, AFailedDownloadIsLoggedOnceUntilOneSucceeds) {

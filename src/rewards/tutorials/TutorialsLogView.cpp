@@ -128,6 +128,10 @@ void LockBtnUiView::OnFrame() {
     Node* icon = GetNode().Find("Icon");
     const Node* control = GetNode().Parent();
     if (!icon || !icon->IsShown() || !control) return;
+    const Bounds whole = control->WorldBounds();
+    if (placed && placed->control == whole && (!placed->name || placed->name->GetText() == placed->text)) return;
+    const Text* name = NameOf(*control, GetNode());
+    placed = Placed{whole, name, name ? name->GetText() : ""};
     const Bounds place = PadlockPlace(*control);
     const Vec2 shift = place.Center() - GetNode().WorldBounds().Center();
     if (icon->Size() != place.Size()) icon->SetSize(place.Size());

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/Engine.h"
 
 namespace Vellmor {
 
 // A guide bubble: one text, pointed at a control from one of four sides. It keeps to its point on the control while the
-// page under it scrolls or the control moves, and fades while the control is covered or scrolled out of its list. The tutorials mark it finished; on the frame after, it ends the running
-// step and removes itself.
+// page under it scrolls or the control moves, and fades while the control is covered or scrolled out of its list. The
+// tutorials mark it finished; on the frame after, it ends the running step and removes itself.
 class TutorialsLogView : public Component {
 public:
     // Up or down from the target, and to which side the body leans. The values are stored in the tutorial table.
@@ -18,7 +21,7 @@ public:
     void DoDestroy() { isDestroy = true; }
 
     Ref<Text> text;
-    Ref<Node> aim; // what it points at
+    Ref<Node> aim;        // what it points at
     Vec2 anchor{0.5f, 1}; // the point on the aim, as shares of its width and height from its lower left
     bool isDestroy = false;
 
@@ -54,6 +57,14 @@ private:
     void ShowIcon(bool shown) const;
     // Where the padlock goes on the control under the cover, in world units.
     Bounds PadlockPlace(const Node& control) const;
+
+    // What the padlock was last placed for: it moves again only once the control moves or its name changes.
+    struct Placed {
+        Bounds control;
+        Ref<const Text> name;
+        std::string text;
+    };
+    std::optional<Placed> placed;
 };
 
 } // namespace Vellmor

@@ -1,5 +1,7 @@
 #include "foundation/TimeSync.h"
 
+#include <array>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "foundation/Host.h"

@@ -1,10 +1,13 @@
 #include "foundation/TimeSync.h"
 
+#include <array>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "foundation/Host.h"
 #include "foundation/TimeApis.h"
 #include "platform/Format.h"
+#include "platform/Numbers.h"
 
 namespace Vellmor {
 namespace {
@@ -23,6 +26,23 @@ constexpr Service ServerDict[] = {
 
 constexpr double kTimeoutSeconds = 10;
 constexpr float kRetrySeconds = 1;
+// Two sources agree when they are this close. A device's clock set by hand is often off by minutes, and the first
+// service counts its zone's offset from 1970, so an hour or two apart is still the same time.
+constexpr TimeSpan kAgreement = TimeSpan::FromTicks(TimeSpan::kTicksPerDay);
+
+// What a service told, and the real second of the run when it did.
+struct Told {
+    DateTime time;
+    double real = 0;
+
+    DateTime Now() const { return time.AddSeconds(Time::RealNow() - real); }
+};
+using Heard = std::array<std::optional<Told>, 2>; // by TimeSync::Server
+
+bool Agree(DateTime one, DateTime other) {
+    const int64_t apart = (one - other).Ticks();
+    return apart <= kAgreement.Ticks() && -apart <= kAgreement.Ticks();
+}
 
 Async<std::optional<DateTime>> Ask(TimeSync::Server server, bool logFailure) {
     const Service& service = ServerDict[static_cast<int>(server)];
@@ -39,6 +59,25 @@ Async<std::optional<DateTime>> Ask(TimeSync::Server server, bool logFailure) {
         Log::Warning(Format("[TimeSync](DoSync) {0}: {1}", service.party, why));
     }
     co_return time;
+}
+
+// Asks one service, and gives its time only when another source agrees with it: the device's own clock or what the
+// other service told. A time that none confirms is kept in `heard`, so that the other service can confirm it later.
+Async<std::optional<DateTime>> AskAndConfirm(TimeSync::Server server, Heard& heard, bool logFailure) {
+    const std::optional<DateTime> time = co_await Ask(server, logFailure);
+    if (!time) co_return std::nullopt;
+    const int index = static_cast<int>(server);
+    const std::optional<Told>& other = heard[1 - index];
+    const DateTime device = Host::Get().Clock().Now();
+    if (Agree(*time, device) || (other && Agree(*time, other->Now()))) co_return time;
+    heard[index] = Told{*time, Time::RealNow()};
+    if (logFailure) {
+        Log::Warning(
+            Format("[TimeSync](DoSync) {0} tells {1}, {2} days from the device's clock; another source must "
+                   "agree before it is taken",
+                   ServerDict[index].party, time->ToString(), Trunc((*time - device).TotalDays())));
+    }
+    co_return std::nullopt;
 }
 
 } // namespace
@@ -70,13 +109,20 @@ void TimeSync::OnCreate() {
     Sync();
 }
 
-// The first service gets one try. The second is asked until it answers, since the game cannot start without the time.
+// A wrong time would grant or withhold whatever a timed rule decides, in this run and, through the times that it
+// stores, in later ones. So one service's answer is taken only once a second source agrees with it: the device's clock
+// or the other service. A device whose clock is wrong still plays while both services tell the truth. The first
+// service gets one try, and more only when it told a time that nothing has confirmed yet. The second is asked until a
+// time is confirmed, since the game cannot start without it.
 Routine TimeSync::DoSync(Server server) {
-    std::optional<DateTime> time = co_await Ask(server, true);
-    if (!time && server != Server::SuNing) time = co_await Ask(Server::SuNing, true);
+    Heard heard;
+    std::optional<DateTime> time = co_await AskAndConfirm(server, heard, true);
+    if (!time && server != Server::SuNing) time = co_await AskAndConfirm(Server::SuNing, heard, true);
     while (!time) {
         co_await RealSeconds(kRetrySeconds);
-        time = co_await Ask(Server::SuNing, false);
+        time = co_await AskAndConfirm(Server::SuNing, heard, false);
+        if (!time && heard[static_cast<int>(Server::TaoBao)])
+            time = co_await AskAndConfirm(Server::TaoBao, heard, false);
     }
     state->_syncedTimeUtc = *time;
     state->_syncedTimeReal = Time::RealNow();

@@ -6,8 +6,8 @@
 
 namespace Vellmor {
 
-// The clock of every time-based rule. It is set once from a network time service and then runs on real seconds, so
-// changing the device's date gains the player nothing.
+// The clock of every time-based rule. It is set once from a network time service, when a second source agrees with
+// the answer, and then runs on real seconds, so changing the device's date gains the player nothing.
 class TimeSync : public Component {
 public:
     enum class Server { TaoBao, SuNing };
@@ -19,8 +19,9 @@ public:
 
     // A time that a rule stored is at most `longest` ahead of now, since the rule sets it from now. One that lies
     // further ahead was set by a clock that was wrong once, and would hold the rule back for good: it is brought back
-    // to now plus `longest`, and logged. The maximum date-time, which rules store for "none", stays. True when
-    // `stored` changed, so that the caller saves it. Nothing changes before the clock is set.
+    // to now plus `longest`, and logged. Now is confirmed by two sources, so no single answer moves a stored time. The
+    // maximum date-time, which rules store for "none", stays. True when `stored` changed, so that the caller saves it.
+    // Nothing changes before the clock is set.
     static bool BringBack(DateTime& stored, TimeSpan longest, std::string_view what, std::string_view name = {});
 
     inline static StaticEvent<> onSynced;

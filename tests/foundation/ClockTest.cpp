@@ -35,7 +35,8 @@ protected:
         Restart();
     }
 
-    const DeviceClock serverClock{DateTime(2030, 6, 1)};
+    // Three hours ahead of the device: near enough to be confirmed by it, and still told apart from it.
+    const DeviceClock serverClock{DateTime(2026, 1, 5, 15)};
 };
 
 TEST_F(SyncedClock, RunsOnRealSecondsAndNotOnTheDevicesDate) {
@@ -73,7 +74,7 @@ TEST_F(SyncedClock, FallsBackToTheSecondServiceAndAsksItEverySecondUntilItAnswer
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(firstAsked, 1u);
     EXPECT_EQ(secondAsked, 4u);
-    EXPECT_EQ(TimeSync::UtcNow().Date(), DateTime(2030, 6, 1));
+    EXPECT_EQ(TimeSync::UtcNow().Hour(), 15) << "the service's time, not the device's";
 }
 
 TEST_F(SyncedClock, GivesUpOnAStalledServiceAfterTenSeconds) {
@@ -86,8 +87,60 @@ TEST_F(SyncedClock, GivesUpOnAStalledServiceAfterTenSeconds) {
     EXPECT_FALSE(TimeSync::Synced());
     Wait(15);
     EXPECT_TRUE(TimeSync::Synced());
+    EXPECT_EQ(TimeSync::UtcNow().Hour(), 15);
     released = true;
     released.notify_all();
+}
+
+// Answers each request with the next of its times, the last one again and again; none is an error.
+HttpHandler Telling(TimeSync::Server server, std::vector<std::optional<DateTime>> times) {
+    auto asked = std::make_shared<std::atomic<size_t>>(0);
+    return [=](const HttpRequest& request) {
+        const std::optional<DateTime> time = times[std::min((*asked)++, times.size() - 1)];
+        if (!time) return HttpReply{503};
+        const DeviceClock clock(*time);
+        return server == TimeSync::Server::TaoBao ? FirstTimeService(clock)(request)
+                                                  : SecondTimeService(clock)(request);
+    };
+}
+
+// A time is taken only once two sources agree to within a day: a service and the device's clock, or both services.
+TEST_F(SyncedClock, TakesAServicesTimeOnlyWhenAnotherSourceAgrees) {
+    const DateTime truth = start, behind(2020, 6, 1), ahead(2126, 1, 5, 12), absurd(9998, 12, 31);
+    const DateTime hoursAhead = start.AddHours(3);
+    const std::optional<DateTime> down;
+    struct Case {
+        const char* what;
+        DateTime device;
+        std::vector<std::optional<DateTime>> first, second;
+        std::optional<DateTime> taken;
+    };
+    const Case cases[] = {
+        {"the first, hours from the device", truth, {hoursAhead}, {down}, hoursAhead},
+        {"the first behind, the second true", truth, {behind}, {truth}, truth},
+        {"the first ahead, the second true", truth, {ahead}, {truth}, truth},
+        {"the first absurd, the second true", truth, {absurd}, {truth}, truth},
+        {"the device wrong, both services true", behind, {truth}, {truth}, truth},
+        {"the device wrong, the first down, the second true", behind, {down}, {truth}, down},
+        {"the device wrong, the first true, the second down", behind, {truth}, {down}, down},
+        {"the first behind, the second down", truth, {behind}, {down}, down},
+        {"the services wrong and apart", truth, {behind}, {ahead}, down},
+        {"the first wrong once, the second down", truth, {behind, truth}, {down}, truth},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Testing::LoopbackServer first(Telling(TimeSync::Server::TaoBao, c.first));
+        const Testing::LoopbackServer second(Telling(TimeSync::Server::SuNing, c.second));
+        options.simulatedNow = c.device;
+        UseServers(first, second);
+        Create<TimeSync>();
+        Wait(15);
+        ASSERT_EQ(TimeSync::Synced(), c.taken.has_value());
+        if (c.taken) {
+            EXPECT_NEAR((TimeSync::UtcNow() - *c.taken).TotalSeconds(), 0, 16);
+        }
+        run.reset(); // before the servers go
+    }
 }
 
 } // namespace

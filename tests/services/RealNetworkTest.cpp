@@ -32,17 +32,20 @@ class RealNetworkTest : public GameTest {
 protected:
     ~RealNetworkTest() override { stalled = false; }
 
-    // Payments and the cloud go to `other` when it is given.
-    void Connect(const std::string& path = "", const std::string& other = "") {
+    // Payments and the cloud go to `other` when it is given, and so does the web content with `webToo`.
+    void Connect(const std::string& path = "", const std::string& other = "", bool webToo = false) {
         const std::string url = server.Url() + path;
         const std::string paid = other.empty() ? url : other;
-        const Value::Object settings{{"webContent", Value::Object{{"url", url}}},
+        const Value::Object settings{{"webContent", Value::Object{{"url", webToo ? paid : url}}},
                                      {"payment", Value::Object{{"url", paid}, {"key", "order-key"}}},
                                      {"cloud", Value::Object{{"url", paid}, {"appId", "id"}, {"appKey", "key"}}}};
         options.servicesFile = serverFolder.Path() + "/services.json";
         std::ofstream(options.servicesFile) << Value(settings).ToJson();
         StartNewGame();
         Time::SetSpeed(0); // so that only the services could change the save
+        ListenToTheCloud();
+    }
+    void ListenToTheCloud() {
         UserData::cloudSaveCallBack.Add([this](auto result) { cloudResults.push_back(result); });
     }
     void AnswerWith(HttpReply reply) {
@@ -277,31 +280,40 @@ TEST_F(RealNetworkTest, AFailedDownloadIsLoggedOnceUntilOneSucceeds) {
     }
 }
 
-// A server that closes a kept-alive connection without answering sees each request once: it may have acted on it.
+// A kept-alive connection that the server closes without answering: the usual race with a server that closes idle
+// connections. Every read is sent again and answered; every write goes out once, on a connection of its own.
+TEST_F(RealNetworkTest, AReadOnAConnectionThatTheServerClosedIsSentAgain) {
+    Connect("", dropping.Url(), true);
+    Wait(16); // polls of both files, all but the first on a kept-alive connection
+    RunCloud(UserData::CloudSave);
+    RunCloud(UserData::CloudLoad);
+    Buy();
+    PayOnTheSheet([] {});
+    WaitUntil([&] { return granted == 1; }, 30);
+
+    EXPECT_THAT(cloudResults, ElementsAre(Saving, SaveSucceed, Loading, LoadSucceed));
+    for (const auto& line : driver->TakeLog()) EXPECT_NE(line.level, LogLevel::Warning) << line.text;
+    const std::vector<std::string> seen = dropping.Seen();
+    EXPECT_GE(std::ranges::count(seen, "GET /orvale/mail.html"), 4);
+    for (const char* write : {"POST /objects/VellmorUserData", "POST /tarvo/unified/order"}) {
+        EXPECT_EQ(std::ranges::count(seen, write), 1) << write;
+    }
+}
+
+// A server that closes a connection on a write without answering sees it once: it may have acted on it.
 TEST_F(RealNetworkTest, ARequestThatTheServerDropsIsNotSentAgain) {
     Connect("", dropping.Url());
-    const auto reconnect = [&] { // leaves one connection open for the next request
-        RunCloud(UserData::CloudLoad);
-        Wait(5); // past the cooldown between downloads
-        dropping.Forget();
-    };
-    reconnect();
+    RunCloud(UserData::CloudLoad); // leaves a connection open
+    Wait(5);                       // past the cooldown between downloads
+    dropping.Forget();
+    dropping.dropWrites = true;
     RunCloud(UserData::CloudSave);
     EXPECT_EQ(cloudResults.back(), SaveFailed);
-    EXPECT_THAT(dropping.Seen(), ElementsAre("GET /objects/VellmorUserData"));
-
-    reconnect();
     Buy();
     Wait(1);
     EXPECT_EQ(TextOf("CommonConfirmWindow.descText"), Localize::Txt("Pay_NoNetwork"));
-    EXPECT_THAT(dropping.Seen(), ElementsAre("POST /tarvo/unified/order"));
-
-    dropping.Forget();
-    Buy();
-    WaitUntil([&] { return IsShown("SandboxPaymentSheet"); }, 30);
-    Tap("SandboxPaymentSheet.payBtn");
-    Wait(1);
-    EXPECT_THAT(dropping.Seen(), ElementsAre("POST /tarvo/unified/order", "GET /tarvo/query/order"));
+    EXPECT_THAT(dropping.Seen(), ElementsAre("GET /objects/VellmorUserData", "GET /objects/VellmorUserData",
+                                             "POST /objects/VellmorUserData", "POST /tarvo/unified/order"));
     EXPECT_EQ(granted, 0);
 }
 

@@ -138,6 +138,7 @@ protected:
     HttpReply Answer(const HttpRequest& request) {
         while (stalled) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         const std::lock_guard lock(mutex);
+        asked.push_back(request.method + " " + request.Path());
         if (forced) return *forced;
         if (request.Path().starts_with("/orvale/")) return web(request);
         if (request.Path().starts_with("/objects/")) return cloud(request);
@@ -154,6 +155,7 @@ protected:
     std::vector<UserData::CloudSaveCallBackType> cloudResults;
     int granted = 0;
     std::atomic<int> ordersPlaced = 0;
+    std::vector<std::string> asked; // "METHOD /path" of every request that reached `Answer`
 
     TempFolder serverFolder;
     DataFolder serverData{serverFolder.Path()};
@@ -253,6 +255,69 @@ TEST_F(RealNetworkTest, AnIdOfAnotherDevicesCopyFindsNoCopyAndLeavesItAlone) {
     Managers::LeanCloudManager::Load();
     ASSERT_EQ(Managers::LeanCloudManager::GetObjectId(), id);
     ExpectTheirsLeftAlone(id);
+}
+
+// Once found to be another device's, the id is dropped from the save too: no later call or start asks for it again.
+TEST_F(RealNetworkTest, AnIdOfAnotherDevicesCopyIsAskedForOnce) {
+    Connect();
+    const std::string id = IdOf(PlaceTheirObject());
+    UserData::data().Save(Managers::LeanCloudManager::ObjectIDKey, id);
+    Managers::LeanCloudManager::Load();
+    for (int run = 0; run < 2; ++run) {
+        for (int load = 0; load < 2; ++load) {
+            Wait(5); // past the cooldown between downloads
+            RunCloud(UserData::CloudLoad);
+            EXPECT_EQ(cloudResults.back(), SavedataNotInCloud);
+        }
+        Continue();
+        ListenToTheCloud();
+    }
+    EXPECT_EQ(std::ranges::count(asked, "GET /objects/VellmorUserData/" + id), 1);
+}
+
+// A store that answers a search with objects of other devices too, and with more than one of this device.
+TEST_F(RealNetworkTest, OfTheObjectsASearchFindsTheNewestOfThisDeviceIsTakenAndNoOtherIsMade) {
+    Connect();
+    const HttpHandler store = cloud;
+    const std::string theirs = PlaceTheirObject();
+    const auto place = [&](const std::string& data, DateTime updatedAt) {
+        const Value fields = Value::Object{{"uid", Host::Get().DeviceId()}, {"data", data}};
+        auto object = *FromJson<CloudObject>(AskStore("POST", "/objects/VellmorUserData", fields.ToJson()));
+        object.updatedAt = updatedAt;
+        return ToJson(object);
+    };
+    const std::string older = place("older", DateTime(2026, 1, 1)), newer = place("newer", DateTime(2026, 1, 3));
+    const auto ours = [&] { // as the store holds them
+        {
+            const std::lock_guard lock(mutex);
+            cloud = store;
+        }
+        const std::string query = "/objects/VellmorUserData?field=uid&equals=" + UrlEncode(Host::Get().DeviceId());
+        return Value::Parse(AskStore("GET", query))->operator[]("results").As<Value::Array>()->size();
+    };
+    for (const std::vector<std::string>& results :
+         {std::vector{theirs, older, newer}, std::vector{newer, theirs, older}, std::vector{older, newer}}) {
+        UserData::data().Save(Managers::LeanCloudManager::ObjectIDKey, "");
+        Continue(); // so that the search is made again
+        ListenToTheCloud();
+        cloudResults.clear();
+        {
+            const std::lock_guard lock(mutex);
+            cloud = [&](const HttpRequest& request) {
+                if (request.method == "GET" && !request.Query("field").empty())
+                    return HttpReply{200, R"({"results": [)" + Join(results, ",") + "]}"};
+                return store(request);
+            };
+        }
+        driver->Background(2 * 3600); // past both cooldowns
+        RunCloud(UserData::CloudLoad);
+        EXPECT_EQ(Managers::LeanCloudManager::GetObjectId(), IdOf(newer));
+        driver->Background(2 * 3600);
+        RunCloud(UserData::CloudSave);
+        EXPECT_EQ(Managers::LeanCloudManager::GetObjectId(), IdOf(newer));
+        EXPECT_THAT(cloudResults, ElementsAre(Loading, LoadSucceed, Saving, SaveSucceed));
+        EXPECT_EQ(ours(), 2);
+    }
 }
 
 TEST_F(RealNetworkTest, AFailedDownloadIsLoggedOnceUntilOneSucceeds) {

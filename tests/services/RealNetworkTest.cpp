@@ -345,6 +345,54 @@ TEST_F(RealNetworkTest, AFailedDownloadIsLoggedOnceUntilOneSucceeds) {
     }
 }
 
+// Each file answered with the other's JSON or with an empty object: every field may be missing, but not all of them.
+TEST_F(RealNetworkTest, WebContentOfTheWrongKindIsAFailedDownloadThatKeepsWhatWasHeld) {
+    Connect();
+    WaitUntil([] { return *WebServerManager::AnnouncementData && !WebServerManager::MailListData->Mails.empty(); }, 30);
+    UserData::data().Save(WebServerManager::MailListKey, *WebServerManager::MailListData); // as the mail page does
+    const std::string notice = ToJson(**WebServerManager::AnnouncementData);
+    const Managers::MailList mails = *WebServerManager::MailListData;
+    const std::string saved = UserData::data().RawBytes();
+    const HttpHandler served = web;
+    const auto serve = [&](const std::string& file, const std::string& body) {
+        const std::lock_guard lock(mutex);
+        web = [=](const HttpRequest& request) {
+            return request.Path().ends_with(file) ? HttpReply{200, body} : served(request);
+        };
+    };
+    const auto warnings = [&] {
+        std::vector<std::string> texts;
+        for (const auto& line : driver->TakeLog()) {
+            if (line.level == LogLevel::Warning) texts.push_back(line.text);
+        }
+        return texts;
+    };
+    const std::pair<const char*, std::string> wrong[] = {{"announcement.html", ToJson(mails)},
+                                                         {"announcement.html", "{}"},
+                                                         {"announcement.html", R"({"Title": null})"},
+                                                         {"mail.html", notice},
+                                                         {"mail.html", "{}"},
+                                                         {"mail.html", R"({"Mails": null})"}};
+    for (const auto& [file, body] : wrong) {
+        SCOPED_TRACE(std::string(file) + " " + body.substr(0, 30));
+        Wait(6);
+        warnings();
+        serve(file, body);
+        Wait(16); // three polls
+        EXPECT_THAT(warnings(), ElementsAre(HasSubstr(std::string(file) + ": the reply is not a file of its kind")));
+        EXPECT_EQ(ToJson(**WebServerManager::AnnouncementData), notice);
+        EXPECT_EQ(*WebServerManager::MailListData, mails);
+        EXPECT_EQ(UserData::data().RawBytes(), saved);
+        const std::lock_guard lock(mutex);
+        web = served;
+    }
+
+    serve("mail.html", R"({"Mails": []})");
+    Wait(6);
+    EXPECT_THAT(warnings(), testing::IsEmpty()) << "an empty list is a list";
+    EXPECT_TRUE(WebServerManager::MailListData->Mails.empty());
+}
+
 // A kept-alive connection that the server closes without answering: the usual race with a server that closes idle
 // connections. Every read is sent again and answered; every write goes out once, on a connection of its own.
 TEST_F(RealNetworkTest, AReadOnAConnectionThatTheServerClosedIsSentAgain) {

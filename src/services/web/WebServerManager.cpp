@@ -19,7 +19,7 @@ void NoteFault(const std::string& fileName, const std::string& what) {
     const std::string fault = fileName + ": " + what;
     if (std::ranges::find(*loggedFaults, fault) != loggedFaults->end()) return;
     loggedFaults->push_back(fault);
-    Log::Warning("[WebServerManager](GetFileFromWeb) " + fault + "; the list as it was is kept");
+    Log::Warning("[WebServerManager](GetFileFromWeb) " + fault + "; what was read before is kept");
 }
 
 void NoteSuccess(const std::string& fileName) {

@@ -23,12 +23,18 @@ std::optional<CloudObject> ReadFetched(const HttpReply& reply) {
     return reply.status == 404 ? std::nullopt : ReadSaved(reply);
 }
 
-std::optional<CloudObject> ReadFirstFound(const HttpReply& reply) {
+// A store may answer objects that do not match, and may hold more than one that does.
+std::optional<CloudObject> ReadNewestFound(const HttpReply& reply, const std::string& field, const std::string& value) {
     const Value body = BodyOf(reply);
     const auto* results = body["results"].As<Value::Array>();
     if (!results) throw CloudError("The answer holds no results");
-    if (results->empty()) return std::nullopt;
-    return ToObject(results->front());
+    std::optional<CloudObject> newest;
+    for (const Value& result : *results) {
+        CloudObject object = ToObject(result); // one unreadable object might be the one sought
+        const std::string* text = object.Text(field);
+        if (text && *text == value && (!newest || object.updatedAt > newest->updatedAt)) newest = std::move(object);
+    }
+    return newest;
 }
 
 } // namespace
@@ -47,9 +53,12 @@ CloudCall HttpCloudStore::Fetch(std::string_view className, std::string_view obj
     return Send(HttpRequest::Get(UrlOf(className, objectId)), ReadFetched);
 }
 
-CloudCall HttpCloudStore::FindFirst(std::string_view className, std::string_view field, std::string_view value) {
+CloudCall HttpCloudStore::FindNewest(std::string_view className, std::string_view field, std::string_view value) {
     const std::string query = EncodeFields({{"field", std::string(field)}, {"equals", std::string(value)}});
-    return Send(HttpRequest::Get(UrlOf(className) + "?" + query), ReadFirstFound);
+    return Send(HttpRequest::Get(UrlOf(className) + "?" + query),
+                [field = std::string(field), value = std::string(value)](const HttpReply& reply) {
+                    return ReadNewestFound(reply, field, value);
+                });
 }
 
 std::string HttpCloudStore::UrlOf(std::string_view className, std::string_view objectId) const {

@@ -46,7 +46,8 @@ public:
     // Creates an object that has no id, and updates one that has.
     virtual CloudCall Save(std::string_view className, const CloudObject& object) = 0;
     virtual CloudCall Fetch(std::string_view className, std::string_view objectId) = 0;
-    virtual CloudCall FindFirst(std::string_view className, std::string_view field, std::string_view value) = 0;
+    // Of the objects whose text `field` is `value`, the one updated last.
+    virtual CloudCall FindNewest(std::string_view className, std::string_view field, std::string_view value) = 0;
 };
 
 // The store that speaks the JSON API of docs/services.md.
@@ -57,10 +58,10 @@ public:
     void Initialize(std::string appId, std::string appKey, std::string server) override;
     CloudCall Save(std::string_view className, const CloudObject& object) override;
     CloudCall Fetch(std::string_view className, std::string_view objectId) override;
-    CloudCall FindFirst(std::string_view className, std::string_view field, std::string_view value) override;
+    CloudCall FindNewest(std::string_view className, std::string_view field, std::string_view value) override;
 
 private:
-    using Reader = std::optional<CloudObject> (*)(const HttpReply&);
+    using Reader = std::function<std::optional<CloudObject>(const HttpReply&)>;
 
     std::string UrlOf(std::string_view className, std::string_view objectId = {}) const;
     CloudCall Send(HttpRequest request, Reader read);

@@ -25,7 +25,11 @@ std::string EncodeFields(const HttpFields& fields) {
     return Join(parts, "&");
 }
 
-HttpRequest HttpRequest::Get(std::string url) { return {"GET", std::move(url)}; }
+HttpRequest HttpRequest::Get(std::string url) {
+    HttpRequest request{"GET", std::move(url)};
+    request.replayable = true;
+    return request;
+}
 
 HttpRequest HttpRequest::PostForm(std::string url, const HttpFields& form) {
     return {"POST", std::move(url), {{"Content-Type", "application/x-www-form-urlencoded"}}, EncodeFields(form)};

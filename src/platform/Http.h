@@ -23,8 +23,12 @@ struct HttpRequest {
     std::string body;
     double timeoutSeconds = 10;
     size_t maxReplyBytes = 1 << 20;
+    // Whether the request may reach the server twice. A read may: the client then sends it again when a kept-alive
+    // connection turns out to have closed before any answer. One that creates or changes something must not, since
+    // the server may well have acted on it; it goes out once, on a connection of its own.
+    bool replayable = false;
 
-    static HttpRequest Get(std::string url);
+    static HttpRequest Get(std::string url); // replayable
     static HttpRequest PostForm(std::string url, const HttpFields& form);
     static HttpRequest Json(std::string method, std::string url, std::string json);
 

@@ -25,8 +25,15 @@ public:
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(Trunc(request.timeoutSeconds * 1000)));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &Transfer::BeforeSending);
-        curl_easy_setopt(easy, CURLOPT_PREREQDATA, this);
+        if (!request.replayable) {
+            // libcurl sends a request again only on a connection that it reused, or for an HTTP/2 stream that the
+            // server refused; a connection of its own, closed after the answer, rules out the first, and the check
+            // before sending the second.
+            curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+            curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+            curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &Transfer::BeforeSending);
+            curl_easy_setopt(easy, CURLOPT_PREREQDATA, this);
+        }
         if (request.method != "GET") {
             curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
@@ -59,9 +66,7 @@ public:
     }
 
 private:
-    // libcurl sends a request again, on a new connection, when a kept-alive one closes before any answer. The server
-    // may well have acted on it by then, and an order or an upload must not reach it twice, so each request goes out
-    // once; whoever sent it decides whether to ask again.
+    // A request that must not be replayed goes out once; whoever sent it decides whether to ask again.
     static int BeforeSending(void* self, char*, char*, int, int) {
         Transfer& transfer = *static_cast<Transfer*>(self);
         transfer.resent = std::exchange(transfer.sent, true);

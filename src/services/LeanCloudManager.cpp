@@ -107,10 +107,11 @@ Routine LeanCloudManager::GetData() {
             Log::Warning("[LeanCloudManager](GetData) the stored object is another device's; looking for our own");
             state->_objectID.clear();
             found.reset();
+            Save(); // or every start would ask for it again
         }
     }
     if (state->_objectID.empty() && uid.size() >= kShortestUid) {
-        found = co_await Finish(store.FindFirst(kClass, kUid, uid));
+        found = co_await Finish(store.FindNewest(kClass, kUid, uid));
         if (found && !IsOfThisDevice(*found)) {
             Log::Warning("[LeanCloudManager](GetData) the store answered with another device's object");
             found.reset();

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "platform/Strings.h"
+#include "support/DroppingServer.h"
 #include "support/LoopbackServer.h"
 
 namespace Vellmor {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 HttpReply Echo(const HttpRequest& request) {
@@ -60,6 +62,24 @@ TEST_F(HttpTest, AnAbandonedRequestDisturbsNoOther) {
     client.Send(HttpRequest::Get(server.Url() + "/stall"));
     client.Send(HttpRequest::Get(LocalHttpClient::AddressOf("echo")));
     EXPECT_TRUE(Fetch(client, HttpRequest::Get(server.Url())).Ok());
+}
+
+// A kept-alive connection that the server closes on a request without answering it: the usual race with a server
+// that closes connections left idle. It has not answered, but it may have acted.
+TEST_F(HttpTest, AReadIsSentAgainOnANewConnectionButAWriteGoesOutOnceOnOneOfItsOwn) {
+    Testing::DroppingServer dropping(Echo);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Fetch(client, HttpRequest::Get(dropping.Url() + "/a")).Ok()) << i;
+    EXPECT_THAT(dropping.Seen(), ElementsAre("GET /a", "GET /a", "GET /a", "GET /a", "GET /a"));
+
+    dropping.Forget();
+    for (const HttpRequest& write :
+         {HttpRequest::PostForm(dropping.Url() + "/b", {}), HttpRequest::Json("PUT", dropping.Url() + "/c", "{}")}) {
+        EXPECT_TRUE(Fetch(client, write).Ok()) << "not on the connection that the read kept open";
+    }
+    dropping.dropWrites = true;
+    EXPECT_EQ(Fetch(client, HttpRequest::PostForm(dropping.Url() + "/d", {})).status, 0);
+    EXPECT_TRUE(Fetch(client, HttpRequest::Get(dropping.Url() + "/a")).Ok());
+    EXPECT_THAT(dropping.Seen(), ElementsAre("POST /b", "PUT /c", "POST /d", "GET /a", "GET /a"));
 }
 
 } // namespace

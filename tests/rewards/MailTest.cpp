@@ -116,9 +116,9 @@ TEST_F(MailTest, AMailEditedInTheLanguageItWasSeenInIsNewMailButOneReadInAnother
     StartNewGame();
     Time::SetSpeed(0);
     // The server writes each mail in the language that the game asks for.
-    const auto written = std::make_shared<std::map<std::string, Mail>>(std::map<std::string, Mail>{
-        {"en", {.key = "news", .title = "Hello", .content = "The bakery opens."}},
-        {"ja", {.key = "news", .title = "こんにちは", .content = "パン屋が開く。"}}});
+    const auto written = std::make_shared<std::map<std::string, Mail>>(
+        std::map<std::string, Mail>{{"en", {.key = "news", .title = "Hello", .content = "The bakery opens."}},
+                                    {"ja", {.key = "news", .title = "こんにちは", .content = "パン屋が開く。"}}});
     const auto serve = [&] {
         Host::Get().MountStandIn(Party::kWebContent, [written](const HttpRequest& request) {
             for (const auto& [name, value] : request.headers) {
@@ -150,6 +150,29 @@ TEST_F(MailTest, AMailEditedInTheLanguageItWasSeenInIsNewMailButOneReadInAnother
     (*written)["ja"].title = "お知らせ";
     Wait(5.2);
     EXPECT_TRUE(IsShown(badge)) << "the mail's title changed";
+}
+
+// A save from before the language of its list was kept: that list was seen in the save's own language.
+TEST_F(MailTest, AMailEditedSinceAListSavedWithoutItsLanguageIsNewMail) {
+    StartNewGame();
+    Time::SetSpeed(0);
+    for (const std::string_view language : {LocalizationManager::English, LocalizationManager::SimplifiedChinese}) {
+        SCOPED_TRACE(language);
+        LocalizationManager::Instance()->SetLanguage(language);
+        UserData::data().Save(LocalizationManager::SaveKey, language);
+        if (language == LocalizationManager::SimplifiedChinese)
+            UserData::data().DeleteKey(LocalizationManager::SaveKey);
+        Publish({{.key = "news", .title = "Hello", .content = "The bakery opens."}});
+        Open("MailBtnUiController");
+        Open("MailPageUiController/Window/Close");
+        UserData::data().DeleteKey(Managers::WebServerManager::MailLanguageKey);
+        Publish({{.key = "news", .title = "Hello", .content = "The bakery opens."}});
+        EXPECT_FALSE(IsShown("MailBtnUiController.badge"));
+        Publish({{.key = "news", .title = "Hello", .content = "The bakery opens tomorrow."}});
+        EXPECT_TRUE(IsShown("MailBtnUiController.badge"));
+        Open("MailBtnUiController");
+        Open("MailPageUiController/Window/Close");
+    }
 }
 
 } // namespace

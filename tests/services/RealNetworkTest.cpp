@@ -32,17 +32,20 @@ class RealNetworkTest : public GameTest {
 protected:
     ~RealNetworkTest() override { stalled = false; }
 
-    // Payments and the cloud go to `other` when it is given.
-    void Connect(const std::string& path = "", const std::string& other = "") {
+    // Payments and the cloud go to `other` when it is given, and so does the web content with `webToo`.
+    void Connect(const std::string& path = "", const std::string& other = "", bool webToo = false) {
         const std::string url = server.Url() + path;
         const std::string paid = other.empty() ? url : other;
-        const Value::Object settings{{"webContent", Value::Object{{"url", url}}},
+        const Value::Object settings{{"webContent", Value::Object{{"url", webToo ? paid : url}}},
                                      {"payment", Value::Object{{"url", paid}, {"key", "order-key"}}},
                                      {"cloud", Value::Object{{"url", paid}, {"appId", "id"}, {"appKey", "key"}}}};
         options.servicesFile = serverFolder.Path() + "/services.json";
         std::ofstream(options.servicesFile) << Value(settings).ToJson();
         StartNewGame();
         Time::SetSpeed(0); // so that only the services could change the save
+        ListenToTheCloud();
+    }
+    void ListenToTheCloud() {
         UserData::cloudSaveCallBack.Add([this](auto result) { cloudResults.push_back(result); });
     }
     void AnswerWith(HttpReply reply) {
@@ -135,6 +138,7 @@ protected:
     HttpReply Answer(const HttpRequest& request) {
         while (stalled) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         const std::lock_guard lock(mutex);
+        asked.push_back(request.method + " " + request.Path());
         if (forced) return *forced;
         if (request.Path().starts_with("/orvale/")) return web(request);
         if (request.Path().starts_with("/objects/")) return cloud(request);
@@ -151,6 +155,7 @@ protected:
     std::vector<UserData::CloudSaveCallBackType> cloudResults;
     int granted = 0;
     std::atomic<int> ordersPlaced = 0;
+    std::vector<std::string> asked; // "METHOD /path" of every request that reached `Answer`
 
     TempFolder serverFolder;
     DataFolder serverData{serverFolder.Path()};
@@ -252,6 +257,69 @@ TEST_F(RealNetworkTest, AnIdOfAnotherDevicesCopyFindsNoCopyAndLeavesItAlone) {
     ExpectTheirsLeftAlone(id);
 }
 
+// Once found to be another device's, the id is dropped from the save too: no later call or start asks for it again.
+TEST_F(RealNetworkTest, AnIdOfAnotherDevicesCopyIsAskedForOnce) {
+    Connect();
+    const std::string id = IdOf(PlaceTheirObject());
+    UserData::data().Save(Managers::LeanCloudManager::ObjectIDKey, id);
+    Managers::LeanCloudManager::Load();
+    for (int run = 0; run < 2; ++run) {
+        for (int load = 0; load < 2; ++load) {
+            Wait(5); // past the cooldown between downloads
+            RunCloud(UserData::CloudLoad);
+            EXPECT_EQ(cloudResults.back(), SavedataNotInCloud);
+        }
+        Continue();
+        ListenToTheCloud();
+    }
+    EXPECT_EQ(std::ranges::count(asked, "GET /objects/VellmorUserData/" + id), 1);
+}
+
+// A store that answers a search with objects of other devices too, and with more than one of this device.
+TEST_F(RealNetworkTest, OfTheObjectsASearchFindsTheNewestOfThisDeviceIsTakenAndNoOtherIsMade) {
+    Connect();
+    const HttpHandler store = cloud;
+    const std::string theirs = PlaceTheirObject();
+    const auto place = [&](const std::string& data, DateTime updatedAt) {
+        const Value fields = Value::Object{{"uid", Host::Get().DeviceId()}, {"data", data}};
+        auto object = *FromJson<CloudObject>(AskStore("POST", "/objects/VellmorUserData", fields.ToJson()));
+        object.updatedAt = updatedAt;
+        return ToJson(object);
+    };
+    const std::string older = place("older", DateTime(2026, 1, 1)), newer = place("newer", DateTime(2026, 1, 3));
+    const auto ours = [&] { // as the store holds them
+        {
+            const std::lock_guard lock(mutex);
+            cloud = store;
+        }
+        const std::string query = "/objects/VellmorUserData?field=uid&equals=" + UrlEncode(Host::Get().DeviceId());
+        return Value::Parse(AskStore("GET", query))->operator[]("results").As<Value::Array>()->size();
+    };
+    for (const std::vector<std::string>& results :
+         {std::vector{theirs, older, newer}, std::vector{newer, theirs, older}, std::vector{older, newer}}) {
+        UserData::data().Save(Managers::LeanCloudManager::ObjectIDKey, "");
+        Continue(); // so that the search is made again
+        ListenToTheCloud();
+        cloudResults.clear();
+        {
+            const std::lock_guard lock(mutex);
+            cloud = [&](const HttpRequest& request) {
+                if (request.method == "GET" && !request.Query("field").empty())
+                    return HttpReply{200, R"({"results": [)" + Join(results, ",") + "]}"};
+                return store(request);
+            };
+        }
+        driver->Background(2 * 3600); // past both cooldowns
+        RunCloud(UserData::CloudLoad);
+        EXPECT_EQ(Managers::LeanCloudManager::GetObjectId(), IdOf(newer));
+        driver->Background(2 * 3600);
+        RunCloud(UserData::CloudSave);
+        EXPECT_EQ(Managers::LeanCloudManager::GetObjectId(), IdOf(newer));
+        EXPECT_THAT(cloudResults, ElementsAre(Loading, LoadSucceed, Saving, SaveSucceed));
+        EXPECT_EQ(ours(), 2);
+    }
+}
+
 TEST_F(RealNetworkTest, AFailedDownloadIsLoggedOnceUntilOneSucceeds) {
     Connect();
     const auto warnings = [&] {
@@ -277,31 +345,88 @@ TEST_F(RealNetworkTest, AFailedDownloadIsLoggedOnceUntilOneSucceeds) {
     }
 }
 
-// A server that closes a kept-alive connection without answering sees each request once: it may have acted on it.
+// Each file answered with the other's JSON or with an empty object: every field may be missing, but not all of them.
+TEST_F(RealNetworkTest, WebContentOfTheWrongKindIsAFailedDownloadThatKeepsWhatWasHeld) {
+    Connect();
+    WaitUntil([] { return *WebServerManager::AnnouncementData && !WebServerManager::MailListData->Mails.empty(); }, 30);
+    UserData::data().Save(WebServerManager::MailListKey, *WebServerManager::MailListData); // as the mail page does
+    const std::string notice = ToJson(**WebServerManager::AnnouncementData);
+    const Managers::MailList mails = *WebServerManager::MailListData;
+    const std::string saved = UserData::data().RawBytes();
+    const HttpHandler served = web;
+    const auto serve = [&](const std::string& file, const std::string& body) {
+        const std::lock_guard lock(mutex);
+        web = [=](const HttpRequest& request) {
+            return request.Path().ends_with(file) ? HttpReply{200, body} : served(request);
+        };
+    };
+    const auto warnings = [&] {
+        std::vector<std::string> texts;
+        for (const auto& line : driver->TakeLog()) {
+            if (line.level == LogLevel::Warning) texts.push_back(line.text);
+        }
+        return texts;
+    };
+    const std::pair<const char*, std::string> wrong[] = {{"announcement.html", ToJson(mails)},
+                                                         {"announcement.html", "{}"},
+                                                         {"announcement.html", R"({"Title": null})"},
+                                                         {"mail.html", notice},
+                                                         {"mail.html", "{}"},
+                                                         {"mail.html", R"({"Mails": null})"}};
+    for (const auto& [file, body] : wrong) {
+        SCOPED_TRACE(std::string(file) + " " + body.substr(0, 30));
+        Wait(6);
+        warnings();
+        serve(file, body);
+        Wait(16); // three polls
+        EXPECT_THAT(warnings(), ElementsAre(HasSubstr(std::string(file) + ": the reply is not a file of its kind")));
+        EXPECT_EQ(ToJson(**WebServerManager::AnnouncementData), notice);
+        EXPECT_EQ(*WebServerManager::MailListData, mails);
+        EXPECT_EQ(UserData::data().RawBytes(), saved);
+        const std::lock_guard lock(mutex);
+        web = served;
+    }
+
+    serve("mail.html", R"({"Mails": []})");
+    Wait(6);
+    EXPECT_THAT(warnings(), testing::IsEmpty()) << "an empty list is a list";
+    EXPECT_TRUE(WebServerManager::MailListData->Mails.empty());
+}
+
+// A kept-alive connection that the server closes without answering: the usual race with a server that closes idle
+// connections. Every read is sent again and answered; every write goes out once, on a connection of its own.
+TEST_F(RealNetworkTest, AReadOnAConnectionThatTheServerClosedIsSentAgain) {
+    Connect("", dropping.Url(), true);
+    Wait(16); // polls of both files, all but the first on a kept-alive connection
+    RunCloud(UserData::CloudSave);
+    RunCloud(UserData::CloudLoad);
+    Buy();
+    PayOnTheSheet([] {});
+    WaitUntil([&] { return granted == 1; }, 30);
+
+    EXPECT_THAT(cloudResults, ElementsAre(Saving, SaveSucceed, Loading, LoadSucceed));
+    for (const auto& line : driver->TakeLog()) EXPECT_NE(line.level, LogLevel::Warning) << line.text;
+    const std::vector<std::string> seen = dropping.Seen();
+    EXPECT_GE(std::ranges::count(seen, "GET /orvale/mail.html"), 4);
+    for (const char* write : {"POST /objects/VellmorUserData", "POST /tarvo/unified/order"}) {
+        EXPECT_EQ(std::ranges::count(seen, write), 1) << write;
+    }
+}
+
+// A server that closes a connection on a write without answering sees it once: it may have acted on it.
 TEST_F(RealNetworkTest, ARequestThatTheServerDropsIsNotSentAgain) {
     Connect("", dropping.Url());
-    const auto reconnect = [&] { // leaves one connection open for the next request
-        RunCloud(UserData::CloudLoad);
-        Wait(5); // past the cooldown between downloads
-        dropping.Forget();
-    };
-    reconnect();
+    RunCloud(UserData::CloudLoad); // leaves a connection open
+    Wait(5);                       // past the cooldown between downloads
+    dropping.Forget();
+    dropping.dropWrites = true;
     RunCloud(UserData::CloudSave);
     EXPECT_EQ(cloudResults.back(), SaveFailed);
-    EXPECT_THAT(dropping.Seen(), ElementsAre("GET /objects/VellmorUserData"));
-
-    reconnect();
     Buy();
     Wait(1);
     EXPECT_EQ(TextOf("CommonConfirmWindow.descText"), Localize::Txt("Pay_NoNetwork"));
-    EXPECT_THAT(dropping.Seen(), ElementsAre("POST /tarvo/unified/order"));
-
-    dropping.Forget();
-    Buy();
-    WaitUntil([&] { return IsShown("SandboxPaymentSheet"); }, 30);
-    Tap("SandboxPaymentSheet.payBtn");
-    Wait(1);
-    EXPECT_THAT(dropping.Seen(), ElementsAre("POST /tarvo/unified/order", "GET /tarvo/query/order"));
+    EXPECT_THAT(dropping.Seen(), ElementsAre("GET /objects/VellmorUserData", "GET /objects/VellmorUserData",
+                                             "POST /objects/VellmorUserData", "POST /tarvo/unified/order"));
     EXPECT_EQ(granted, 0);
 }
 

@@ -16,8 +16,9 @@
 namespace Vellmor::Testing {
 
 // A loopback HTTP/1.1 server that keeps connections open, answers the first request of each, and closes a connection
-// without an answer as soon as a second request has come on it. The handler still runs, as on a server that did its
-// work and then lost the connection. `Seen` lists every request as "METHOD /path" in the order of arrival.
+// without an answer as soon as a second request has come on it; with `dropWrites`, also at any request but a GET. The
+// handler still runs, as on a server that did its work and then lost the connection. `Seen` lists every request as
+// "METHOD /path" in the order of arrival.
 class DroppingServer {
 public:
     explicit DroppingServer(HttpHandler handler) : handler(std::move(handler)) {
@@ -36,6 +37,8 @@ public:
         for (std::thread& connection : connections) connection.join();
         close(listener);
     }
+
+    std::atomic<bool> dropWrites = false;
 
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
     std::vector<std::string> Seen() {
@@ -74,7 +77,7 @@ private:
                 seen.push_back(request->method + " " + request->Path());
             }
             const HttpReply reply = handler(*request);
-            if (count > 0) break;
+            if (count > 0 || (dropWrites && request->method != "GET")) break;
             const std::string head =
                 Format("HTTP/1.1 {0} X\r\nContent-Type: application/json\r\nContent-Length: {1}\r\n\r\n", reply.status,
                        reply.body.size());

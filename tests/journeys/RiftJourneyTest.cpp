@@ -271,6 +271,13 @@ TEST_F(RiftJourney, TheMapChangesStageAndAsksFirstInsideARift) {
     Tap(std::string(kMap) + "/Stages/Viewport/Content/Forest_2");
     EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_Ex");
     ASSERT_TRUE(IsShown("/UI/Modal/Exception Stage Cancel(Clone)"));
+    // Staying leaves the stage unchosen, so the same stage asks again on the next tap.
+    Tap("/UI/Modal/Exception Stage Cancel(Clone)/panel/ButtonArea/Stay");
+    Wait(0.1);
+    EXPECT_FALSE(IsShown("/UI/Modal/Exception Stage Cancel(Clone)"));
+    EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_Ex");
+    Tap(std::string(kMap) + "/Stages/Viewport/Content/Forest_2");
+    ASSERT_TRUE(IsShown("/UI/Modal/Exception Stage Cancel(Clone)"));
     Tap("/UI/Modal/Exception Stage Cancel(Clone)/panel/ButtonArea/Next/Button");
     EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_2");
     EXPECT_FALSE(IsShown("/UI/Modal/Exception Stage Cancel(Clone)"));

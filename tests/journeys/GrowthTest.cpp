@@ -424,7 +424,7 @@ TEST_F(Growth, TheLegendOfTheTreeTogglesAndIsPutAwayWithThePage) {
     EXPECT_FALSE(IsShown(button)); // it tells of the battle tree alone
 }
 
-TEST_F(Growth, EachTreeSaysWhatItsNodesAreAndItsHelpWearsTheFaceOfItsNeighbours) {
+TEST_F(Growth, EachTreeSaysWhatItsNodesAreAndEveryHelpWearsTheFaceOfItsNeighbours) {
     StartNewGame();
     OpenSkills();
     const std::string tools = "/UI/Contents/2 Skill/Map/Tools/";
@@ -438,6 +438,10 @@ TEST_F(Growth, EachTreeSaysWhatItsNodesAreAndItsHelpWearsTheFaceOfItsNeighbours)
     EXPECT_EQ(TextOf("SkillManager.hint"), "ドラッグで移動、才能をタップで詳細");
     Tap("SkillManager.skillToggle");
     EXPECT_EQ(TextOf("SkillManager.hint"), "ドラッグで移動、スキルをタップで詳細");
+
+    const std::string status = "/UI/Contents/1 Status/";
+    Tap("/UI/Bottom Bar/Tabs/Status");
+    EXPECT_EQ(At(status + "**/StatusHelp").Need<Image>().sprite, At(status + "**/Awaken").Need<Image>().sprite);
 }
 
 TEST_F(Growth, NoTextOfTheGrowthScreensOverflowsInAnyLanguage) {

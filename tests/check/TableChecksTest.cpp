@@ -28,8 +28,11 @@ TEST_F(TableChecks, FindBrokenReferences) {
     content.AddRow("ExceptionLevel", {{"key", "r"}, {"level", "3"}});
     content.AddRow("SpiritDrop", {{"key", "Forest-1"}, {"status2", "1"}, {"atk", "1"}, {"rankB", "1"}});
     content.AddRow("Story", {{"key", "s"}, {"trigger", "Null"}, {"nextStory", "t"}});
-    content.AddRow("UiText", {{"key", "Awaken_A_Name"}, {"simplifiedChinese", "甲"}, {"traditionalChinese", "甲"},
-                              {"japanese", "甲"}, {"english", "A"}});
+    content.AddRow("UiText", {{"key", "Awaken_A_Name"},
+                              {"simplifiedChinese", "甲"},
+                              {"traditionalChinese", "甲"},
+                              {"japanese", "甲"},
+                              {"english", "A"}});
     content.AddRow("Awaken", {{"key", "A"}, {"name", "Awaken_A_Name"}, {"desc", "Runs faster"}, {"minLv", "50"}});
     Check::CheckReferences(*Load(), problems);
     EXPECT_THAT(problems,
@@ -64,11 +67,11 @@ TEST_F(TableChecks, FindTranslationsLeftAsACopyOfAnotherLanguage) {
         const char* fault; // empty when the row is sound
     };
     const std::vector<Case> cases = {
-        {"技能", "技能", "スキル", "Skills", ""},                    // a word both Chinese scripts write alike
-        {"日本語", "日本語", "日本語", "日本語", ""},                // a language's own name
+        {"技能", "技能", "スキル", "Skills", ""},     // a word both Chinese scripts write alike
+        {"日本語", "日本語", "日本語", "日本語", ""}, // a language's own name
         {"VIP", "VIP", "VIP", "VIP", ""},
-        {"麦穗村", "麥穗村", "麦穂村", "Barley Hamlet", ""},          // a shape that Japanese shares with Chinese
-        {"{0}级", "{0}級", "Lv.{0}", "Lv.{0}", ""},                 // an abbreviation, not a word
+        {"麦穗村", "麥穗村", "麦穂村", "Barley Hamlet", ""}, // a shape that Japanese shares with Chinese
+        {"{0}级", "{0}級", "Lv.{0}", "Lv.{0}", ""},          // an abbreviation, not a word
         {"开始", "开始", "開始", "Start", "column tc: written in another language: \"开\" is Simplified"},
         {"来吧", "来吧", "さあ", "Come on", "column tc: written in another language: \"来\" is Simplified"},
         {"開始", "開始", "開始", "Start", "column sc: written in another language: \"開\" is Traditional"},
@@ -80,7 +83,8 @@ TEST_F(TableChecks, FindTranslationsLeftAsACopyOfAnotherLanguage) {
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& row = cases[i];
-        content.AddRow("Diary", {{"id", std::to_string(i)}, {"sc", row.sc}, {"tc", row.tc}, {"jp", row.jp}, {"en", row.en}});
+        content.AddRow("Diary",
+                       {{"id", std::to_string(i)}, {"sc", row.sc}, {"tc", row.tc}, {"jp", row.jp}, {"en", row.en}});
     }
     Check::CheckLanguages(*Load(), problems);
     std::vector<testing::Matcher<std::string>> expected;
@@ -118,19 +122,55 @@ TEST_F(TableChecks, FindInterfaceTextsThatAreUsedButMissing) {
                                       HasSubstr("Page.json: line 2: \"Village_Titel\"")));
 }
 
+TEST_F(TableChecks, FindAStatCalledByAnotherNameThanItsOwn) {
+    content.AddRow("EfType",
+                   {{"key", "Dex"}, {"nameSc", "敏捷"}, {"nameTc", "敏捷"}, {"nameJp", "敏捷"}, {"nameEn", "Agility"}});
+    content.AddRow("EfType",
+                   {{"key", "Hp"}, {"nameSc", "生命"}, {"nameTc", "生命"}, {"nameJp", "HP"}, {"nameEn", "HP"}});
+    const auto label = [&](const char* key, const char* japanese, const char* english) {
+        content.AddRow("UiText", {{"key", key},
+                                  {"simplifiedChinese", "敏捷"},
+                                  {"traditionalChinese", "敏捷"},
+                                  {"japanese", japanese},
+                                  {"english", english}});
+    };
+    label("StatusPageUi_dexTitle", "器用さ", "Agility");
+    label("StatusPageUi_dexRateTitle", "敏捷成長", "DEX Growth");
+    label("ExStageInfo_Stat_dex", "敏捷", "Agility"); // as it should be
+    const auto skill = [&](const char* key, const char* english) {
+        content.AddRow("Diary", {{"id", key},
+                                 {"sc", "<st>敏捷</st>与<st>生命</st>"},
+                                 {"tc", "<st>敏捷</st>與<st>生命</st>"},
+                                 {"jp", "<st>敏捷</st>と<st>HP</st>"},
+                                 {"en", english}});
+    };
+    skill("1", "<st>Dexterity</st> and <st>HP</st>");
+    skill("2", "<st>Agility</st> and health"); // a sentence may leave a stat unmarked
+    Check::CheckStatNames(*Load(), problems);
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("StatusPageUi_dexTitle, japanese: \"器用さ\""),
+                                      HasSubstr("StatusPageUi_dexRateTitle, english: \"DEX Growth\""),
+                                      HasSubstr("Diary.csv: row 2, column en: Dex is marked")));
+}
+
 TEST_F(TableChecks, FindTreesThatCannotBeExploredWhole) {
     const auto node = [&](const char* key, const char* link, const char* cell) {
         content.AddRow("SkillBattle", {{"key", key}, {"link", link}, {"coordinate", cell}, {"iconSizeType", "Medium"}});
     };
     node("mee1", "a,far", "16,16");
     node("a", "mee1", "18,16");
-    node("b", "", "17,16");   // on the line from mee1 to a
-    node("c", "", "18,16");   // on the cell of a
-    node("far", "", "33,1");  // off the grid
+    node("b", "", "17,16");  // on the line from mee1 to a
+    node("c", "", "18,16");  // on the cell of a
+    node("far", "", "33,1"); // off the grid
     const auto talent = [&](const char* key, const char* preTalentLv, const char* cell) {
-        content.AddRow("SkillTalent", {{"key", key}, {"preTalent", "tl-level"}, {"link", "tl-level"}, {"maxLv", "5"},
-                                       {"preTalentLv", preTalentLv}, {"coordinate", cell}, {"iconSizeType", "Large"},
-                                       {"ef1", "Lv"}, {"ugSoul", "Lv"}});
+        content.AddRow("SkillTalent", {{"key", key},
+                                       {"preTalent", "tl-level"},
+                                       {"link", "tl-level"},
+                                       {"maxLv", "5"},
+                                       {"preTalentLv", preTalentLv},
+                                       {"coordinate", cell},
+                                       {"iconSizeType", "Large"},
+                                       {"ef1", "Lv"},
+                                       {"ugSoul", "Lv"}});
     };
     talent("tl-level", "0", "1,1");
     talent("tl-high", "6", "1,3"); // beyond the highest level of the talent it needs

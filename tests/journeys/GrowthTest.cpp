@@ -1,10 +1,10 @@
 #include "combat/creatures/Hero.h"
+#include "driver/Journey.h"
+#include "engine/core/Resources.h"
+#include "foundation/Host.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/save/SystemUserData.h"
 #include "foundation/save/UserData.h"
-#include "driver/Journey.h"
-#include "foundation/Host.h"
-#include "engine/core/Resources.h"
 #include "growth/awaken/AwakenPanel.h"
 #include "growth/plans/BuildPlanManager.h"
 #include "growth/skill/LineManager.h"
@@ -422,6 +422,26 @@ TEST_F(Growth, TheLegendOfTheTreeTogglesAndIsPutAwayWithThePage) {
     EXPECT_FALSE(IsShown(legend));
     Tap("SkillManager.talentToggle");
     EXPECT_FALSE(IsShown(button)); // it tells of the battle tree alone
+}
+
+TEST_F(Growth, EachTreeSaysWhatItsNodesAreAndEveryHelpWearsTheFaceOfItsNeighbours) {
+    StartNewGame();
+    OpenSkills();
+    const std::string tools = "/UI/Contents/2 Skill/Map/Tools/";
+    const Sprite face = At(tools + "ZoomIn").Need<Image>().sprite;
+    EXPECT_EQ(TextOf("SkillManager.hint"), "Drag to explore; tap a skill to read it");
+    EXPECT_EQ(At(tools + "Battle Help/SkillHelp").Need<Image>().sprite, face);
+    Tap("SkillManager.talentToggle");
+    EXPECT_EQ(TextOf("SkillManager.hint"), "Drag to explore; tap a talent to read it");
+    EXPECT_EQ(At(tools + "TalentHelp").Need<Image>().sprite, face);
+    LocalizationManager::Instance()->SetLanguage(LocalizationManager::Japanese);
+    EXPECT_EQ(TextOf("SkillManager.hint"), "ドラッグで移動、才能をタップで詳細");
+    Tap("SkillManager.skillToggle");
+    EXPECT_EQ(TextOf("SkillManager.hint"), "ドラッグで移動、スキルをタップで詳細");
+
+    const std::string status = "/UI/Contents/1 Status/";
+    Tap("/UI/Bottom Bar/Tabs/Status");
+    EXPECT_EQ(At(status + "**/StatusHelp").Need<Image>().sprite, At(status + "**/Awaken").Need<Image>().sprite);
 }
 
 TEST_F(Growth, NoTextOfTheGrowthScreensOverflowsInAnyLanguage) {

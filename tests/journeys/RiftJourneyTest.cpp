@@ -4,6 +4,7 @@
 #include "foundation/TimeSync.h"
 #include "foundation/save/MapUserData.h"
 #include "foundation/screens/Modal.h"
+#include "platform/Format.h"
 #include "rewards/records/StatsManager.h"
 #include "services/ads/VideoOffer.h"
 #include "stages/LoopStage.h"
@@ -11,12 +12,11 @@
 #include "stages/exception/ExStageEndPopup.h"
 #include "stages/exception/ExStageInfo.h"
 #include "stages/map/Map.h"
-#include "platform/Format.h"
 #include "support/GameTest.h"
+#include "support/ScriptedRandom.h"
 #include "village/shop/older/SpiritManager.h"
 #include "village/spirits/SpiritModel.h"
 #include "village/spirits/SpiritsController.h"
-#include "support/ScriptedRandom.h"
 
 namespace Vellmor::Testing {
 namespace {
@@ -173,7 +173,8 @@ TEST_F(RiftJourney, TheSpiritPickListShowsTheSpiritsMadeInTheOlderInventoryAndGo
     ASSERT_EQ(At(list).ChildCount(), 2);
     const auto& second = At(list).Child(1).Need<Modules::Village::SpiritData>();
     EXPECT_THAT(TextOf("ExStageSpiritPopup.spiritName"), testing::HasSubstr("Lv."));
-    EXPECT_THAT(TextOf("ExStageSpiritPopup.spiritListTrans/../../../Info/Effects/Ef1/EfBG/Value"), testing::StartsWith("+"));
+    EXPECT_THAT(TextOf("ExStageSpiritPopup.spiritListTrans/../../../Info/Effects/Ef1/EfBG/Value"),
+                testing::StartsWith("+"));
     driver->Tap(At(list).Child(1));
     Wait(0.1);
     EXPECT_THAT(TextOf("ExStageSpiritPopup.spiritName"), testing::StartsWith(second.Name() + " "));
@@ -271,9 +272,30 @@ TEST_F(RiftJourney, TheMapChangesStageAndAsksFirstInsideARift) {
     Tap(std::string(kMap) + "/Stages/Viewport/Content/Forest_2");
     EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_Ex");
     ASSERT_TRUE(IsShown("/UI/Modal/Exception Stage Cancel(Clone)"));
+    // Staying leaves the stage unchosen, so the same stage asks again on the next tap.
+    Tap("/UI/Modal/Exception Stage Cancel(Clone)/panel/ButtonArea/Stay");
+    Wait(0.1);
+    EXPECT_FALSE(IsShown("/UI/Modal/Exception Stage Cancel(Clone)"));
+    EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_Ex");
+    Tap(std::string(kMap) + "/Stages/Viewport/Content/Forest_2");
+    ASSERT_TRUE(IsShown("/UI/Modal/Exception Stage Cancel(Clone)"));
     Tap("/UI/Modal/Exception Stage Cancel(Clone)/panel/ButtonArea/Next/Button");
     EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_2");
     EXPECT_FALSE(IsShown("/UI/Modal/Exception Stage Cancel(Clone)"));
+}
+
+TEST_F(RiftJourney, TheEnterButtonShortOfLeavesIsGreyedAndSaysWhy) {
+    Hero::Instance()->Leaf = 0;
+    OpenRiftWindow();
+    Node& enter = At("ExStageInfo.enterButton");
+    EXPECT_FALSE(enter.Need<Button>().IsInteractable());
+    EXPECT_EQ(enter.Need<Image>().sprite, Sprite::Load("UI/Kit/ButtonPlain"));
+    EXPECT_EQ(TextOf("ExStageInfo.enterButton"), "Too few leaves");
+    Hero::Instance()->Leaf = 10;
+    Wait(0.1);
+    EXPECT_TRUE(enter.Need<Button>().IsInteractable());
+    EXPECT_EQ(enter.Need<Image>().sprite, Sprite::Load("UI/Kit/ButtonRed"));
+    EXPECT_EQ(TextOf("ExStageInfo.enterButton"), "Enter");
 }
 
 TEST_F(RiftJourney, ARebirthInsideARiftGoesBackToTheStageBeforeIt) {

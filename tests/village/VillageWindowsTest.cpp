@@ -1,9 +1,10 @@
 #include "village/VillageTest.h"
 
-#include "foundation/Localize.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/Localize.h"
 #include "platform/Format.h"
 #include "stages/BaseStage.h"
+#include "village/scrolls/ScrollManager.h"
 #include "village/shop/VillageText.h"
 
 namespace Vellmor::Testing {
@@ -18,7 +19,7 @@ TEST(PriceStep, BothAmountsAreWrittenAlikeAndTellThePrice) {
         const char *now, *left;
     };
     const Case cases[] = {
-        {150'000'000, 100'000'000, "150M", "100M"},       // the short form shows a large price
+        {150'000'000, 100'000'000, "150M", "100M"}, // the short form shows a large price
         {30'000, 29'000, "30K", "29K"},
         {150'000'000, 149'970'000, "150.00M", "149.97M"}, // 30K of 150M: hundredths of millions
         {150'000'000, 149'999'996, "150,000,000", "149,999,996"},
@@ -116,6 +117,50 @@ TEST_F(VillageWindowsTest, TheButtonsOfAnItemNotYetMadeShareTheGreyedLookWithThe
     EXPECT_NE(upgrade.Need<Image>().sprite, greyed);
 }
 
+// The greyed look belongs to the button itself: a page that only makes a button unusable gets it, and the button says
+// why where a player would ask.
+TEST_F(VillageWindowsTest, EveryButtonThatCannotBePressedWearsTheGreyedLookAndSaysWhy) {
+    const Sprite greyed = Sprite::Load("UI/Kit/ButtonPlain");
+    const Color lettering = Color::Rgb(0x2B241E);
+    struct Expected {
+        const char* button;
+        bool pressable;
+        const char* label;
+    };
+    const auto check = [&](std::initializer_list<Expected> cases) {
+        for (const Expected& c : cases) {
+            SCOPED_TRACE(c.button);
+            Node& node = At(c.button);
+            EXPECT_EQ(node.Need<Button>().IsInteractable(), c.pressable);
+            EXPECT_EQ(node.Need<Image>().sprite == greyed, !c.pressable);
+            const Text& label = *node.GetInChildren<Text>();
+            EXPECT_EQ(label.GetText(), c.label);
+            if (!c.pressable) {
+                EXPECT_EQ(label.color, lettering);
+            }
+        }
+    };
+    const std::string spirit = On("Showcases/Upper/SpiritDetails/Buttons/");
+    OwnSpirit("young", 1, {"Atk-S"});
+    OwnSpirit("grown", SpiritModel::MaxLv, {"Atk-S", "Def-A", "Hit-B"});
+    OpenVillage("Spirit");
+    Tap(On("Items/Viewport/Spirit/grown"));
+    check({{(spirit + "Intensify").c_str(), false, "Top level"},
+           {(spirit + "Evolution").c_str(), false, "Fully evolved"},
+           {(spirit + "Bye").c_str(), true, "Release"}});
+    // Their own faces and lettering come back with a spirit that can use them.
+    Tap(On("Items/Viewport/Spirit/young"));
+    check({{(spirit + "Intensify").c_str(), true, "Strengthen"}, {(spirit + "Evolution").c_str(), true, "Evolve"}});
+
+    OpenVillage("Scroll");
+    const ScrollItemModel* hidden = nullptr;
+    for (const ScrollItemModel* scroll : ScrollManager::Models())
+        if (scroll->IsLock()) hidden = scroll;
+    ASSERT_NE(hidden, nullptr);
+    Tap(On("Items/Viewport/Scroll/" + hidden->key));
+    check({{"VillageScrollUiView.interpretedButton", false, "Not found yet"}});
+}
+
 TEST_F(VillageWindowsTest, ThePriceLinesOfTheWindowsTellALargeBalanceFromWhatStays) {
     hero().Gold = 150'000'000;
     ItemAt("am-hujia", 3, {5, 0, 0}); // a rebuild of four gold
@@ -145,7 +190,8 @@ TEST_F(VillageWindowsTest, APacksSpiritNamesThePackInThePlayersLanguageAndTheDev
     const auto made = SpiritsController::MakeRandom(2);
     for (const auto& spirit : made) EXPECT_EQ(spirit->GetPlace(), "「旅の補給品」パックについてきた");
     SpiritsController::AddCheatSpirit(0, 0);
-    EXPECT_EQ(SpiritsController::models().back()->GetPlace(), Format(Localize::Txt("Spirit_Format_GetPlace"), "Cheat", ""));
+    EXPECT_EQ(SpiritsController::models().back()->GetPlace(),
+              Format(Localize::Txt("Spirit_Format_GetPlace"), "Cheat", ""));
 }
 
 } // namespace

@@ -46,6 +46,7 @@ std::vector<std::string> CheckContent(const GameOptions& options) {
     CheckTrees(*config, problems);
     CheckTutorials(*config, problems);
     CheckLanguages(*config, problems);
+    CheckStatNames(*config, problems);
     CheckWebTexts(content + "/web", problems);
     for (const std::string& folder : {content, content + "/../src"}) CheckTextKeys(*config, folder, problems);
     return problems;

@@ -28,6 +28,10 @@ void CheckLanguages(const Configs::Config& config, std::vector<std::string>& pro
 // written in its own.
 void CheckWebTexts(const std::string& folder, std::vector<std::string>& problems);
 
+// One stat, one name in each language: the status page and the rift window label a stat by the name that the table
+// EfType gives it, and the stats that a row's texts mark with <st> are the same in all four of its languages.
+void CheckStatNames(const Configs::Config& config, std::vector<std::string>& problems);
+
 // Every interface-text key in the code and the templates below a folder has a row.
 void CheckTextKeys(const Configs::Config& config, const std::string& folder, std::vector<std::string>& problems);
 

@@ -89,8 +89,8 @@ std::string ForeignScript(size_t language, std::string_view text, std::string_vi
         return found.empty() ? std::string() : Format("\"{0}\" is {1}", found, what);
     };
     std::string found;
-    if (language == kEn) return give(FirstOf(text, [](char32_t code, auto) { return IsHan(code) || IsKana(code); }),
-                                      "not English");
+    if (language == kEn)
+        return give(FirstOf(text, [](char32_t code, auto) { return IsHan(code) || IsKana(code); }), "not English");
     if (language != kJp) found = give(FirstOf(text, [](char32_t code, auto) { return IsKana(code); }), "Japanese");
     if (found.empty() && language != kJp) {
         found = give(FirstOf(text, [](auto, std::string_view c) { return InList(kJapaneseOnly, c); }), "Japanese");
@@ -100,22 +100,27 @@ std::string ForeignScript(size_t language, std::string_view text, std::string_vi
                      "Traditional Chinese");
     }
     if (found.empty() && language != kSc) {
-        found = give(FirstOf(text,
-                             [&](auto, std::string_view c) {
-                                 return InList(kSimplifiedOnly, c) ||
-                                        (language == kTc && InList(kSimplifiedAsJapanese, c));
-                             }),
-                     "Simplified Chinese");
+        found =
+            give(FirstOf(text,
+                         [&](auto, std::string_view c) {
+                             return InList(kSimplifiedOnly, c) || (language == kTc && InList(kSimplifiedAsJapanese, c));
+                         }),
+                 "Simplified Chinese");
     }
     if (found.empty() && text == english && HasLatinWord(text)) found = "it is the English text";
     return found;
 }
 
 // A text's four columns follow each other, Simplified Chinese first.
+bool IsLanguageQuartet(const std::vector<TextCell>& cells, size_t first) {
+    const std::string_view lead = cells[first].column;
+    return first + 3 < cells.size() && (lead.ends_with("Sc") || lead == "sc" || lead == "simplifiedChinese");
+}
+
 void CheckRowTexts(const std::vector<TextCell>& cells, size_t index, const TableReport& report) {
     for (size_t first = 0; first + 3 < cells.size(); ++first) {
         const std::string_view lead = cells[first].column;
-        if (!lead.ends_with("Sc") && lead != "sc" && lead != "simplifiedChinese") continue;
+        if (!IsLanguageQuartet(cells, first)) continue;
         const std::span four(cells.data() + first, 4);
         const bool optional = lead == "hintSc"; // a tutorial step that locks no button has no hint
         if (optional && std::ranges::all_of(four, [](const TextCell& cell) { return cell.text.empty(); })) continue;
@@ -200,6 +205,90 @@ void CheckLanguages(const Configs::Config& config, std::vector<std::string>& pro
             };
             row.Fields(collect);
             CheckRowTexts(cells, index++, {name, problems, &table.places});
+        }
+    });
+}
+
+void CheckStatNames(const Configs::Config& config, std::vector<std::string>& problems) {
+    static constexpr std::array<std::string_view, 4> kLanguages = {"simplifiedChinese", "traditionalChinese",
+                                                                   "japanese", "english"};
+    std::map<std::string, std::array<std::string, 4>, std::less<>> labels; // interface key, its four texts
+    for (const auto& row : config.uiText.dataArray) {
+        labels[row.key] = {row.simplifiedChinese, row.traditionalChinese, row.japanese, row.english};
+    }
+    std::array<std::map<std::string, std::string, std::less<>>, 4> statOfName; // for each language: name, stat
+    for (const auto& stat : config.efType.dataArray) {
+        const std::array<std::string, 4> names = {stat.nameSc, stat.nameTc, stat.nameJp, stat.nameEn};
+        for (size_t i = 0; i < names.size(); ++i) statOfName[i][names[i]] = stat.key;
+        std::string lower = stat.key;
+        if (!lower.empty()) lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
+        const auto check = [&](const std::string& key, auto&& fits) {
+            const auto found = labels.find(key);
+            if (found == labels.end()) return;
+            for (size_t i = 0; i < names.size(); ++i) {
+                if (fits(found->second[i], names[i], i)) continue;
+                problems.push_back(
+                    Format("tables/UiText: {0}, {1}: \"{2}\" does not name {3} as EfType.csv does (\"{4}\")", key,
+                           kLanguages[i], found->second[i], stat.key, names[i]));
+            }
+        };
+        const auto same = [](const std::string& label, const std::string& name, size_t) { return label == name; };
+        check("StatusPageUi_" + lower + "Title", same);
+        check("ExStageInfo_Stat_" + lower, same);
+        // A growth rate begins with its stat's name, which English shortens to three capitals.
+        const auto growth = [](const std::string& label, const std::string& name, size_t language) {
+            if (language != 3) return label.starts_with(name);
+            std::string shortName = name.substr(0, 3);
+            for (char& c : shortName) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            return label.starts_with(shortName + " ");
+        };
+        check("StatusPageUi_" + lower + "RateTitle", growth);
+        check("StatusPageUi_" + lower + "RateRandTitle", growth);
+    }
+
+    static const std::regex kStat("<st>([^<]*)</st>");
+    Configs::Config::ForEachTable(config, [&](std::string_view name, const auto& table) {
+        size_t index = 0;
+        for (auto row : table.dataArray) {
+            ++index;
+            std::vector<TextCell> cells;
+            auto collect = [&]<class T>(std::string_view column, const T& field) {
+                if constexpr (std::is_same_v<T, std::string>) cells.push_back({column, field});
+            };
+            row.Fields(collect);
+            // The columns come in fours, one for each language, in the order of the table.
+            for (size_t first = 0; first + 4 <= cells.size(); ++first) {
+                if (!IsLanguageQuartet(cells, first)) continue;
+                // A language may leave a stat unmarked where its sentence has no room for it. But one that marks a
+                // word which names no stat, where the others mark a stat that it lacks, calls that stat otherwise.
+                std::array<std::set<std::string>, 4> stats;
+                std::array<std::vector<std::string>, 4> others; // marked words that name no stat
+                for (size_t i = 0; i < 4; ++i) {
+                    const std::string& text = cells[first + i].text;
+                    for (std::sregex_iterator at(text.begin(), text.end(), kStat), end; at != end; ++at) {
+                        if (const auto found = statOfName[i].find((*at)[1].str()); found != statOfName[i].end()) {
+                            stats[i].insert(found->second);
+                        } else {
+                            others[i].push_back((*at)[1].str());
+                        }
+                    }
+                }
+                const size_t fewest = std::ranges::min(others, {}, &std::vector<std::string>::size).size();
+                for (size_t i = 0; i < 4; ++i) {
+                    if (others[i].size() <= fewest) continue;
+                    for (size_t j = 0; j < 4; ++j) {
+                        for (const std::string& stat : stats[j]) {
+                            if (stats[i].contains(stat)) continue;
+                            problems.push_back(
+                                Format("tables/{0}.csv: row {1}, column {2}: {3} is marked with <st> "
+                                       "in {4}, but not here, where \"{5}\" names no stat",
+                                       name, index + 1, cells[first + i].column, stat, cells[first + j].column,
+                                       Join(others[i], "\", \"")));
+                            stats[i].insert(stat);
+                        }
+                    }
+                }
+            }
         }
     });
 }

@@ -21,6 +21,7 @@ void Control::UpdateLook() {
     const float brightness = !feedback ? 1 : !interactable ? 0.55f : pressed ? 0.88f : 1;
     GetNode().look.tint = {brightness, brightness, brightness, 1};
     GetNode().look.scale = feedback && interactable && pressed ? 0.96f : 1;
+    ShowUsable(interactable);
 }
 
 } // namespace Vellmor

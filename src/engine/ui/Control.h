@@ -17,6 +17,8 @@ public:
 
 protected:
     void OnWired() override { UpdateLook(); }
+    // Lets a kind of control take a look of its own while it cannot be used, beyond the dimming that all share.
+    virtual void ShowUsable(bool) {}
     void OnHide() override { SetPressed(false); }
     void OnPointerDown(Vec2) override { SetPressed(true); }
     void OnPointerUp() override { SetPressed(false); }

@@ -2,8 +2,8 @@
 
 #include "combat/creatures/Hero.h"
 #include "engine/core/Log.h"
-#include "foundation/Localize.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/Localize.h"
 #include "foundation/boot/GameManager.h"
 #include "growth/plans/MainPanelController.h"
 #include "growth/skill/LineManager.h"
@@ -29,7 +29,8 @@ std::vector<const Row*> LinkedRows(const std::vector<Row>& rows, const Row& row)
 } // namespace
 
 void SkillManager::Wire(Fields& fields) {
-    fields("scrollView", scrollView)("battleSkillContent", battleSkillContent)("talentSkillContent", talentSkillContent);
+    fields("scrollView", scrollView)("battleSkillContent", battleSkillContent)("talentSkillContent",
+                                                                               talentSkillContent);
     fields("skillIcon", skillIcon)("skillToggle", skillToggle)("talentToggle", talentToggle)("hint", hint);
     fields("skillHelpButton", skillHelpButton)("talentHelpButton", talentHelpButton);
     fields("buildPlanButton", buildPlanButton).Optional("buildPlanGo", buildPlanGo);
@@ -85,7 +86,8 @@ void SkillManager::Build() {
     RefreshSkillButton();
     RefreshTalentButton();
     buildPlanButton->onClick.Add(this, &SkillManager::OpenBuildPlan);
-    Every(intervalSec, [this] { Cull(); }, Clock::Real);
+    Every(
+        intervalSec, [this] { Cull(); }, Clock::Real);
     UpdateUi();
 }
 
@@ -99,6 +101,7 @@ void SkillManager::OnToggle(bool isOn) {
     talentHelpButton->SetShown(!isOn);
     buildPlanButton->GetNode().SetShown(isOn);
     tab = isOn ? ActiveTab::Battle : ActiveTab::Talent;
+    ShowHint();
     skillInfo->Rewind();
     // Each tree opens on its first node. The view has jumped, so what is in view now is shown at once rather than at
     // the next pass.
@@ -141,8 +144,13 @@ void SkillManager::ResetSkillButton() {
 void SkillManager::UpdateUi() {
     skillToggle->GetNode().Need<Text>("Text").SetText(Localize::Txt("SkillPageUi_skillToggleTxt"));
     talentToggle->GetNode().Need<Text>("Text").SetText(Localize::Txt("SkillPageUi_talentToggleTxt"));
-    hint->SetText(Localize::Txt("SkillPageUi_hintTxt"));
+    ShowHint();
     if (Text* label = buildPlanButton->GetNode().GetInChildren<Text>()) label->SetText(Localize::Txt("BuildPlan_Plan"));
+}
+
+// Each tree's caption names what its own nodes are.
+void SkillManager::ShowHint() {
+    hint->SetText(Localize::Txt(*tab == ActiveTab::Talent ? "SkillPageUi_hintTxt_talent" : "SkillPageUi_hintTxt"));
 }
 
 void SkillManager::Cull() {

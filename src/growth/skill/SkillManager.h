@@ -31,6 +31,7 @@ public:
     void RefreshTalentButton();
     void ResetSkillButton();
     void UpdateUi();
+    void ShowHint();
     static bool LearnSkillById(std::string_view id);
     // Moves a tree so that the node lies in the middle of the view.
     static void Centre(ScrollView& view, const Node& node);

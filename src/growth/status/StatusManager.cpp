@@ -137,7 +137,7 @@ void StatusManager::UpdateStatus() {
 
     const int least = hero->MinRebornLv();
     const bool open = hero->Level >= least;
-    rebornWndLook.Show(*rebornWndBtn, open);
+    rebornWndBtn->SetInteractable(open);
     rebornWndBtnText->SetText(open ? Localize::Txt("StatusPageUi_rebornWndBtnName")
                                    : Replace(Localize::Txt("StatusPageUi_rebornWndBtnNameLock"), "{1}", ToText(least)));
 }

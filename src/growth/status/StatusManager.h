@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/Engine.h"
-#include "foundation/screens/GreyedLook.h"
 #include "platform/Ordered.h"
 #include "services/ads/VideoOffer.h"
 
@@ -57,7 +56,6 @@ private:
     Ref<Node> rebornWindow;
     Ref<Button> rebornWndBtn, rebornBtn, adsRebornBtn, refreshBtn;
     Ref<Text> rebornWndBtnText;
-    GreyedLook rebornWndLook;
     std::array<Ref<Toggle>, 4> locks; // str, com, dex, int
     Prefab rebornVfx;
 

@@ -44,8 +44,8 @@ void LoginBonus::UpdateUi() {
 void LoginBonus::UpdateGetButton() {
     const bool open = !HasGotToday();
     btnText->SetText(Localize::Txt(open ? "LoginBonus_getBtn" : "LoginBonus_gotBtn"));
-    getLook.Show(*getBtn, open);
-    if (adsGetBtn) adsGetLook.Show(*adsGetBtn, open);
+    getBtn->SetInteractable(open);
+    if (adsGetBtn) adsGetBtn->SetInteractable(open);
 }
 
 void LoginBonus::ShowList() {

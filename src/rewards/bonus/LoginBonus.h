@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "foundation/screens/GreyedLook.h"
 #include "services/ads/VideoOffer.h"
 
 namespace Vellmor::UI {
@@ -38,7 +37,6 @@ private:
     Ref<Text> btnText;
     Ref<Button> getBtn;
     Ref<Button> adsGetBtn;
-    GreyedLook getLook, adsGetLook;
     int today = 0; // the day marked as today, fixed when the calendar is first built
     VideoOffer video;
 };

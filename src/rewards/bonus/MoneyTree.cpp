@@ -97,7 +97,7 @@ void MoneyTree::UpdatePerSecond() {
     const bool free = m_model.TodayGet() == 0;
     const bool left = m_model.RemainGet() > 0;
     m_okBtn->GetNode().SetShown(free || !left);
-    okLook.Show(*m_okBtn, free && left);
+    m_okBtn->SetInteractable(free && left);
     m_adBtn->GetNode().SetShown(!free && left);
 }
 

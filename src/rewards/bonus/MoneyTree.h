@@ -4,7 +4,6 @@
 
 #include "engine/Engine.h"
 #include "foundation/TimeSync.h"
-#include "foundation/screens/GreyedLook.h"
 #include "platform/DateTime.h"
 #include "services/ads/VideoOffer.h"
 
@@ -71,7 +70,6 @@ private:
 
     Ref<Text> m_titleText, m_maxText, m_maxDesc, m_growText, m_growDesc, m_chanceText, m_chanceDesc, m_okBtnText;
     Ref<Button> m_plusBtn, m_okBtn, m_adBtn;
-    GreyedLook okLook;
     MoneyTreeModel m_model;
     VideoOffer video;
     Task ticking;

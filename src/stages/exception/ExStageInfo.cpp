@@ -20,7 +20,6 @@ using Spreadsheets::ExceptionLevelData;
 namespace {
 
 constexpr const char* kWindow = "Prefabs/UI/Exception Stage/ExStageInfo";
-constexpr Color kGrey = Color::Rgb(0x8C8478);
 
 // What a level adds to its monsters, in the order of the rows. The label key is that of the stat; a gain per second
 // shares its stat's label.
@@ -89,7 +88,6 @@ void ExStageInfo::Wire(Fields& fields) {
 void ExStageInfo::OnCreate() {
     for (Node* slot : monsters->Children()) monsterImages.emplace_back(slot->Child(0).Child(0).Need<Image>());
     _leavesColorEnough = leavesAfter->color;
-    _enterButtonText = enterButton->GetNode().GetInChildren<Text>(true);
     getLeavesBtn->onClick.Add(this, [this] { OnGetLeavesButtonClick(); });
     enterButton->onClick.Add(this, [this] { Enter(); });
 }
@@ -193,9 +191,9 @@ void ExStageInfo::InitProperties(const ExceptionLevelData& level) {
 void ExStageInfo::Refresh() {
     const ExceptionLevelData* level =
         _exStageProgress && !_exStageProgress->Cleared() ? _exStageProgress->CurrentLevelData() : nullptr;
-    const auto usable = [this](bool can) {
+    const auto usable = [this](bool can, const char* label = "ExStageInfo_Enter") {
         enterButton->SetInteractable(can);
-        _enterButtonText->color = can ? Color{} : kGrey;
+        enterText->SetText(Txt(label));
     };
     if (!level) {
         remainTime->SetText("00:00:00");
@@ -216,7 +214,7 @@ void ExStageInfo::Refresh() {
     leavesAfter->SetText(ToText(after));
     leavesAfter->color = leavesArrow->color = after < 0 ? leavesColorNotEnough : _leavesColorEnough;
     // A level without monsters to fight is refused before any leaf is taken.
-    usable(after >= 0 && !level->monster.empty());
+    usable(after >= 0 && !level->monster.empty(), after < 0 ? "Common_No_Leaf" : "ExStageInfo_Enter");
 }
 
 void ExStageInfo::Enter() {
@@ -236,7 +234,7 @@ void ExStageInfo::RefreshLeafButton() {
     Hero& hero = *Hero::Instance();
     const int claims = hero.GetWatchAdToGetLeafTimes();
     const bool full = hero.Leaf >= LeafCap();
-    leavesLook.Show(*getLeavesBtn, !full && claims > 0);
+    getLeavesBtn->SetInteractable(!full && claims > 0);
     adToGetLeavesTimesTxt->SetText(full
                                        ? Txt("ExStageInfo_Limit")
                                        : Txt("ExStageInfo_Remaining") + ToText(claims) + Txt("ExStageInfo_Numbertext"));

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engine/Engine.h"
-#include "foundation/screens/GreyedLook.h"
 #include "services/ads/VideoOffer.h"
 #include "stages/exception/ExStage.h"
 
@@ -51,8 +50,6 @@ private:
     Color leavesColorNotEnough = Color::Rgb(0xE0604A);
     Color _leavesColorEnough;
     Ref<Button> enterButton, getLeavesBtn;
-    GreyedLook leavesLook;
-    Ref<Text> _enterButtonText;
     std::vector<Ref<Image>> monsterImages;
     Modules::Map::ExStage::Progress* _exStageProgress = nullptr;
     bool filled = false; // the level's data could be shown

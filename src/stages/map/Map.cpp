@@ -302,6 +302,11 @@ void Map::Enter(StageButton& button) {
         window.Hide();
         LoopStage::Enter(id);
     });
+    // Staying in the rift leaves the stage unchosen. Were its toggle left on, the next tap on the same stage would
+    // change nothing and so ask nothing.
+    window.Need<Button>("panel/ButtonArea/Stay").onClick.Add(&window, [toggle = button.toggle] {
+        if (toggle) toggle->SetOnSilently(false);
+    });
 }
 
 void Map::OnEnterStage() {

@@ -26,7 +26,7 @@ void PayButtonUiView::SetStatus(Status value) {
     }
     status = value;
     const bool pressable = value == Status::Available || value == Status::Action;
-    look.Show(*button, pressable);
+    button->SetInteractable(pressable);
     nameText->SetText(Localize::Txt(key));
     costGo->SetShown(value == Status::Available);
 }

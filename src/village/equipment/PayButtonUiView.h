@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "foundation/screens/GreyedLook.h"
 #include "village/shop/VillageText.h"
 
 namespace Vellmor {
@@ -34,7 +33,6 @@ private:
     Ref<Image> costIcon;
     bool _isCrystal = false;
     int _value = 0;
-    GreyedLook look;
     Status status = Status::Available;
 };
 

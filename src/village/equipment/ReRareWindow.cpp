@@ -67,7 +67,7 @@ void ReRareWindow::RefreshPrices() {
     costText2->color = costText2DefaultColor;
     rerareButton->SetInteractable(true);
     rerareButton->SetLabel(Localize::Txt("Village_Rebuild"));
-    VillageText::ShowCrystalPrice(*costCrystalText1, *costCrystalText2, *rerareCrystalButton, crystalLook, hero->Crystal,
+    VillageText::ShowCrystalPrice(*costCrystalText1, *costCrystalText2, *rerareCrystalButton, hero->Crystal,
                                   _model->ReRareCostCrystal(), costText2DefaultColor);
 }
 

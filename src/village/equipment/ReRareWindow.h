@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "engine/Engine.h"
-#include "foundation/screens/GreyedLook.h"
 #include "village/equipment/ItemWindowRows.h"
 #include "village/shop/VillageText.h"
 
@@ -39,7 +38,6 @@ private:
     Ref<Text> costInfoText, costText1, costText2, costInfoCrystalText, costCrystalText1, costCrystalText2;
     Color costText2DefaultColor;
     Ref<Button> rerareButton, rerareCrystalButton, closeButton;
-    GreyedLook crystalLook;
     Sprite coin, crystal;
 
     EquipItemModel* _model = nullptr;

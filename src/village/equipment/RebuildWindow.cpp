@@ -76,7 +76,7 @@ void RebuildWindow::OnFrame() {
     payButton->SetInteractable(true);
     payButton->SetLabel(Localize::Txt("Village_Rebuild"));
     costText2->color = costText2DefaultColor;
-    VillageText::ShowCrystalPrice(*costCrystalText1, *costCrystalText2, *payCrystalButton, crystalLook, hero->Crystal,
+    VillageText::ShowCrystalPrice(*costCrystalText1, *costCrystalText2, *payCrystalButton, hero->Crystal,
                                   _model->ReCostCrystal(), costText2DefaultColor);
 }
 

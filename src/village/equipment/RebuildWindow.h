@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "engine/Engine.h"
-#include "foundation/screens/GreyedLook.h"
 #include "village/equipment/ItemWindowRows.h"
 #include "village/shop/VillageText.h"
 
@@ -38,7 +37,6 @@ private:
     Ref<Text> costInfoText, costText1, costText2, costInfoCrystalText, costCrystalText1, costCrystalText2;
     Ref<Image> costIcon, costCrystalIcon;
     Ref<Button> payButton, payCrystalButton, closeButton;
-    GreyedLook crystalLook;
     Color costText2DefaultColor;
     Sprite coin, crystal;
 

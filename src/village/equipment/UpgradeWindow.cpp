@@ -58,7 +58,7 @@ void UpgradeWindow::OnFrame() {
         if (crystalLevel && !model->isUpgrading) {
             ShowAmounts(hero->Crystal, price);
             const bool enough = hero->Crystal >= price;
-            upgradeLook.Show(*upgradeButton, enough);
+            upgradeButton->SetInteractable(enough);
             upgradeButton->SetLabel(Localize::Txt(enough ? "Village_Upgrade" : "Common_No_Crystal"));
             costText2->color = enough ? costText2DefaultColor : VillageText::kRed;
         }
@@ -67,14 +67,14 @@ void UpgradeWindow::OnFrame() {
         lastGold = hero->Gold;
         if (!crystalLevel && !model->isUpgrading) {
             ShowAmounts(hero->Gold, price);
-            upgradeLook.Show(*upgradeButton, true);
+            upgradeButton->SetInteractable(true);
             upgradeButton->SetLabel(Localize::Txt("Village_Upgrade"));
             costText2->color = costText2DefaultColor;
         }
     }
     if (lastUpgrading != model->isUpgrading) {
         lastUpgrading = model->isUpgrading;
-        upgradeLook.Show(*upgradeButton, !model->isUpgrading);
+        upgradeButton->SetInteractable(!model->isUpgrading);
         upgradeButton->SetLabel(Localize::Txt(model->isUpgrading ? "Village_Upgrading" : "Village_Upgrade"));
     }
 }

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "engine/Engine.h"
-#include "foundation/screens/GreyedLook.h"
 #include "village/equipment/ItemWindowRows.h"
 #include "village/shop/VillageText.h"
 
@@ -38,7 +37,6 @@ private:
     Ref<Text> costInfoText, costText1, costText2;
     Color costText2DefaultColor;
     Ref<Button> upgradeButton, closeButton;
-    GreyedLook upgradeLook;
     Sprite coin, crystal;
 
     EquipItemModel* model = nullptr;

@@ -184,14 +184,14 @@ void VillageEquipUiView::ShowButtons(EquipItemModel& m) {
         upgradeButton->SetStatus(Status::Lock);
         rebuildButton->SetStatus(Status::Lock);
         connectButton->SetStatus(Status::Lock);
-        equipLook.Show(*equipButton, false);
+        equipButton->SetInteractable(false);
         equipButton->SetLabel(Localize::Txt("Village_No_Unlock"));
     } else if (m.lv <= 0) {
         upgradeButton->SetStatus(m.isUpgrading ? Status::Action : Status::Available);
         upgradeButton->SetPay(m.UgCost(), m.UgCostCrystal());
         rebuildButton->SetStatus(Status::Undeveloped);
         connectButton->SetStatus(Status::Undeveloped);
-        equipLook.Show(*equipButton, false);
+        equipButton->SetInteractable(false);
         equipButton->SetLabel(Localize::Txt("Village_No_Make"));
     } else {
         upgradeButton->SetStatus(m.isUpgrading ? Status::Action : m.lv < m.MaxLv() ? Status::Available : Status::MaxLevel);
@@ -200,7 +200,7 @@ void VillageEquipUiView::ShowButtons(EquipItemModel& m) {
         rebuildButton->SetPay(m.ReCostGold(), false);
         connectButton->SetStatus(Status::Available);
         connectButton->SetPay(m.LinkCost(), true);
-        equipLook.Show(*equipButton, !m.isEquiped);
+        equipButton->SetInteractable(!m.isEquiped);
         equipButton->SetLabel(Localize::Txt(m.isEquiped ? "Village_Equipping" : "Village_Equip"));
     }
     if (m.isUpgrading) {
@@ -233,7 +233,7 @@ void VillageEquipUiView::OpenLinkWnd(EquipItemModel& model) {
 
 void VillageEquipUiView::EquipToHero() {
     if (const auto hero = Core::Creatures::Hero::Instance()) hero->EquipItem(*_selModel);
-    equipLook.Show(*equipButton, false);
+    equipButton->SetInteractable(false);
     equipButton->SetLabel(Localize::Txt("Village_Equipping"));
     auto* sound = equipButton->GetNode().Get<Controllers::UI::UiButtonSfxController>();
     switch (_selModel->itemType) {

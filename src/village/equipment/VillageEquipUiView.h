@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "foundation/screens/GreyedLook.h"
 #include "foundation/tables/Enums.h"
 #include "village/shop/VillageText.h"
 
@@ -60,7 +59,6 @@ private:
     Ref<Node> subEfTrans;
     Ref<PayButtonUiView> upgradeButton, rebuildButton, connectButton;
     Ref<Button> equipButton;
-    GreyedLook equipLook;
     Ref<Views::VillageUi::AdsUpgradeButton> adsUpgradeButton;
     Ref<Node> contentWeapon, contentArmor, contentAccessory;
     Prefab iconPrefab, upgradeWnd, rebuildWnd, linkWnd;

@@ -13,7 +13,6 @@
 #include "foundation/Localize.h"
 #include "foundation/MathHelper.h"
 #include "foundation/screens/CommonConfirmWindow.h"
-#include "foundation/screens/GreyedLook.h"
 #include "foundation/screens/Modal.h"
 #include "platform/Format.h"
 #include "platform/Strings.h"
@@ -111,13 +110,13 @@ void OpenMoneyTreeOfferClosing(Node& node) {
     });
 }
 
-void ShowCrystalPrice(Text& balance, Text& after, Button& button, GreyedLook& look, int crystals, int price,
+void ShowCrystalPrice(Text& balance, Text& after, Button& button, int crystals, int price,
                       Color normal) {
     const auto amounts = PriceStep(crystals, int64_t{crystals} - price);
     balance.SetText(amounts.now);
     after.SetText(amounts.after);
     const bool enough = crystals >= price;
-    look.Show(button, enough);
+    button.SetInteractable(enough);
     button.SetLabel(Localize::Txt(enough ? "Village_Rebuild_Crystal" : "Common_No_Crystal"));
     after.color = enough ? normal : kRed;
 }

@@ -16,7 +16,6 @@ class Fields;
 class Node;
 class Text;
 class Button;
-class GreyedLook;
 } // namespace Vellmor
 
 namespace Vellmor::VillageText {
@@ -64,7 +63,7 @@ void OpenMoneyTreeOffer(std::function<void()> afterApply = {});
 // The same offer from a window, which closes once the player goes to the tree.
 void OpenMoneyTreeOfferClosing(Node& window);
 // The crystal line of a price: the balance, what would stay, and a button that works only while there is enough.
-void ShowCrystalPrice(Text& balance, Text& after, Button& button, GreyedLook& look, int crystals, int price,
+void ShowCrystalPrice(Text& balance, Text& after, Button& button, int crystals, int price,
                       Color normal);
 
 } // namespace Vellmor::VillageText

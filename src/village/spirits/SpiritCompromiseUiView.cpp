@@ -103,11 +103,11 @@ void SpiritCompromiseUiView::SetTargetSpirit(const SpiritModel& spirit) {
     }
     if (compromiseType == CompromiseType::Evolution) {
         selfCanCompromise = spirit.status.size() < 3;
-        fuseLook.Show(*compromiseBtn, selfCanCompromise);
+        compromiseBtn->SetInteractable(selfCanCompromise);
         compromiseBtn->SetLabel(title->GetText());
     } else {
         selfCanCompromise = spirit.Lv() < SpiritModel::MaxLv;
-        fuseLook.Show(*compromiseBtn, selfCanCompromise);
+        compromiseBtn->SetInteractable(selfCanCompromise);
         compromiseBtn->SetLabel(selfCanCompromise ? title->GetText() : Localize::Txt("Common_Lv_Max"));
     }
     if (selfCanCompromise && !HasCandidates()) compromiseBtn->SetLabel(Localize::Txt("Spirit_None_To_Pick"));
@@ -120,7 +120,7 @@ void SpiritCompromiseUiView::CleanSelSpirit() {
     selExpValue->SetText("");
     selExpSlider->SetValue(0);
     for (const auto& row : selEfsTrans) SpiritViews::CleanEffect(*row);
-    fuseLook.Show(*compromiseBtn, false);
+    compromiseBtn->SetInteractable(false);
 }
 
 void SpiritCompromiseUiView::SetSelSpirit(SpiritModel& spirit) {
@@ -185,7 +185,7 @@ void SpiritCompromiseUiView::SetSpend(int nowCrystal, int cost, int remain) {
     afterCrystal->SetText(amounts.after);
     afterCrystal->color = remain < 0 ? VillageText::kRed : VillageText::kYellow;
     if (selfCanCompromise && HasCandidates()) {
-        fuseLook.Show(*compromiseBtn, remain >= 0 && _selModel);
+        compromiseBtn->SetInteractable(remain >= 0 && _selModel);
         compromiseBtn->SetLabel(remain < 0 ? Localize::Txt("Common_No_Crystal") : title->GetText());
     }
 }
@@ -233,7 +233,7 @@ void SpiritCompromiseUiView::DoCompromise() {
     } else {
         noSpiritText->Show();
         CleanSelSpirit();
-        fuseLook.Show(*compromiseBtn, false);
+        compromiseBtn->SetInteractable(false);
         compromiseBtn->SetLabel(Localize::Txt("Spirit_None_To_Pick"));
     }
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "foundation/screens/GreyedLook.h"
 #include "village/shop/VillageText.h"
 #include "village/spirits/SpiritModel.h"
 
@@ -48,7 +47,6 @@ private:
     Prefab cell;
     Ref<Text> costInfo, beforeCrystal, afterCrystal, title;
     Ref<Button> compromiseBtn, closeBtn, helpInfo, ok, cancel;
-    GreyedLook fuseLook;
     Color newEfTextC = Color::Rgb(0xFFF245);
     Color defaultIconC = Color::Rgb(0xFFD987);
 

@@ -144,7 +144,7 @@ void SpiritConnectUiView::OnFrame() {
     const bool current = SelectedIsCurrent();
     // Removing a link costs nothing and so needs nothing in hand.
     const bool affordable = current || hero->Crystal >= spend;
-    connectLook.Show(*connectBtn, _selModel && affordable);
+    connectBtn->SetInteractable(_selModel && affordable);
     // Without a spirit the window has none to offer: the greyed button says so.
     connectBtn->SetLabel(Localize::Txt(!_selModel   ? "Spirit_None_To_Pick"
                                        : !affordable ? "Common_No_Crystal"

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "foundation/screens/GreyedLook.h"
 #include "village/shop/VillageText.h"
 
 namespace Vellmor {
@@ -38,7 +37,6 @@ private:
     Prefab cell;
     Ref<Text> SpiritNumInfo, costInfo, beforeCrystal, afterCrystal, Title;
     Ref<Button> connectBtn, closeBtn;
-    GreyedLook connectLook;
 
     EquipItemModel* _weaponModel = nullptr;
     SpiritModel* _selModel = nullptr;

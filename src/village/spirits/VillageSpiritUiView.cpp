@@ -1,7 +1,7 @@
 #include "village/spirits/VillageSpiritUiView.h"
 
-#include "foundation/Localize.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/Localize.h"
 #include "foundation/SfxController.h"
 #include "foundation/screens/DisableListener.h"
 #include "foundation/screens/Modal.h"
@@ -25,12 +25,23 @@ void VillageSpiritUiView::Wire(Fields& fields) {
     fields("compromiseWnd", compromiseWnd)("byeWnd", byeWnd)("emptyNote", emptyNote)("emptyIcon", emptyIcon);
 }
 
-void VillageSpiritUiView::OnCreate() { LocalizationManager::OnLanguageChange.Add(this, &VillageSpiritUiView::UpdateUi); }
+void VillageSpiritUiView::OnCreate() {
+    LocalizationManager::OnLanguageChange.Add(this, &VillageSpiritUiView::UpdateUi);
+}
+
+// A button that the chosen spirit cannot use says why, in place of what it does.
+void VillageSpiritUiView::LabelButtons() {
+    const SpiritModel* chosen =
+        *_selModel && SpiritsController::GetModel((*_selModel)->Key()) ? _selModel->get() : nullptr;
+    const bool maxed = chosen && !chosen->CanLevelUp();
+    const bool evolved = chosen && !chosen->CanEvolution();
+    intensifyBtnText->SetText(Localize::Txt(maxed ? "Common_Lv_Max" : "Spirit_Composition"));
+    evolutionBtnText->SetText(Localize::Txt(evolved ? "Spirit_Evolve_Full" : "Spirit_UpgradeHelp"));
+    byeBtnText->SetText(Localize::Txt("Spirit_Bye"));
+}
 
 void VillageSpiritUiView::UpdateUi() {
-    intensifyBtnText->SetText(Localize::Txt("Spirit_Composition"));
-    evolutionBtnText->SetText(Localize::Txt("Spirit_UpgradeHelp"));
-    byeBtnText->SetText(Localize::Txt("Spirit_Bye"));
+    LabelButtons();
     expTitle->SetText(Localize::Txt("StatusPageUi_expTitle"));
     // A spirit released last may still be the selected one; it is no longer shown.
     if (*_selModel && SpiritsController::GetModel((*_selModel)->Key())) {
@@ -72,6 +83,8 @@ void VillageSpiritUiView::EmptyDetail() {
     intensifyBtn->SetInteractable(false);
     evolutionBtn->SetInteractable(false);
     byeBtn->SetInteractable(false);
+    intensifyBtnText->SetText(Localize::Txt("Spirit_Composition"));
+    evolutionBtnText->SetText(Localize::Txt("Spirit_UpgradeHelp"));
 }
 
 void VillageSpiritUiView::RefreshSpirits() {
@@ -122,13 +135,15 @@ void VillageSpiritUiView::OnSel(const std::shared_ptr<SpiritModel>& spirit, Node
     if (linked) EquitIcon->sprite = linked;
     EquitIcon->GetNode().Parent()->SetShown(static_cast<bool>(linked));
     nameLv->SetText(SpiritViews::NameLv(*spirit));
-    expSlider->SetValue(spirit->MaxExp() > 0 ? static_cast<float>(spirit->Exp()) / static_cast<float>(spirit->MaxExp()) : 0);
+    expSlider->SetValue(spirit->MaxExp() > 0 ? static_cast<float>(spirit->Exp()) / static_cast<float>(spirit->MaxExp())
+                                             : 0);
     expValue->SetText(Format(SpiritViews::expValueF, spirit->Exp(), spirit->MaxExp()));
     descText->SetText(Format(Localize::Txt("Spirit_Format_Desc"), spirit->GetPlace()));
     SpiritViews::ShowEffects(efsTrans, *spirit);
     intensifyBtn->SetInteractable(spirit->CanLevelUp());
     evolutionBtn->SetInteractable(spirit->CanEvolution());
     byeBtn->SetInteractable(true);
+    LabelButtons();
 }
 
 void VillageSpiritUiView::OpenFusion(int type) {

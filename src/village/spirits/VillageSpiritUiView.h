@@ -28,6 +28,7 @@ private:
     void OnHide() override;
     void OnFirstFrame() override;
     void UpdateUi();
+    void LabelButtons();
     void EmptyDetail();
     Routine Rebuild();
     void OnSel(const std::shared_ptr<SpiritModel>& spirit, Node& cell);

@@ -2,13 +2,16 @@
 #include <fstream>
 #include <mutex>
 
+#include "combat/creatures/Hero.h"
 #include "foundation/Host.h"
 #include "foundation/Localize.h"
+#include "foundation/boot/GameManager.h"
 #include "foundation/save/UserData.h"
 #include "foundation/tables/RewardTables.h"
 #include "platform/local/LocalCloudServer.h"
 #include "platform/local/LocalWebContent.h"
 #include "rewards/bonus/SubBonus.h"
+#include "rewards/bonus/SubBonusUi.h"
 #include "services/LeanCloudManager.h"
 #include "services/ServiceManager.h"
 #include "services/pay/PayManager.h"
@@ -361,6 +364,121 @@ TEST_F(RealNetworkTest, AnOrderWhoseWalletStaysSilentIsAskedOnComingBackAndGrant
     Wait(2);
     EXPECT_THAT(TakeEvents(), Not(Contains(HasSubstr("pay_finish"))));
 }
+
+} // namespace
+} // namespace Vellmor::Testing
+
+namespace Vellmor::Testing {
+namespace {
+
+using Controllers::SubBonus::SubBonusUiController;
+using Core::Creatures::Hero;
+
+// The ways by which a payment reaches its pack.
+enum class GrantPath {
+    Purchase, // the purchase's own query
+    Start,    // the query of the next start, after the game was closed while it asked
+    Return,   // the query on coming back, after the purchase's own got no answer
+};
+
+struct GrantCase {
+    const char* key;
+    const char* payButton;
+    GrantPath path;
+    bool windowShown; // in the run of the answer; for a purchase, hidden means closed before the answer
+};
+
+class PackGrantTest : public RealNetworkTest, public testing::WithParamInterface<GrantCase> {
+protected:
+    static void OpenTabOf(const std::string& key) {
+        auto& window = *SubBonusUiController::Instance();
+        UserData::data().Save("Story/Spirit", true);
+        if (key.starts_with("Vip/")) return window.OpenVip("Pack");
+        if (key.starts_with("SalePack/")) return window.OpenSalePack("Pack");
+        window.OpenFirstPay("Pack");
+    }
+    static void CloseWindow() { SubBonusUiController::Instance()->Close(); }
+};
+
+TEST_P(PackGrantTest, EveryPackIsGrantedOnceThroughEveryPath) {
+    const GrantCase& grant = GetParam();
+    Connect();
+    const auto& rows = GameManager::PayPackList();
+    const auto& row = *std::ranges::find_if(rows, [&](const auto& pack) { return pack.Key() == grant.key; });
+    const bool givesGold = row.packtype != Spreadsheets::PackType::Vip;
+    const bool givesSkp = row.packtype != Spreadsheets::PackType::SalePack;
+    OpenTabOf(grant.key);
+    const int gold = Hero::Instance()->Gold, skp = Hero::Instance()->Skp;
+    Tap(grant.payButton);
+    switch (grant.path) {
+    case GrantPath::Purchase:
+        PayOnTheSheet([&] {
+            if (!grant.windowShown) CloseWindow();
+        });
+        break;
+    case GrantPath::Start:
+        PayOnTheSheet([&] { stalled = true; });
+        Wait(0.5);
+        Kill();
+        if (!grant.windowShown) stalled = false;
+        Continue();
+        if (grant.windowShown) {
+            OpenTabOf(grant.key);
+            stalled = false;
+        }
+        break;
+    case GrantPath::Return:
+        if (grant.windowShown) {
+            PayOnTheSheet([&] { AnswerWith({503}); });
+            Wait(5.1);
+        } else { // the order is of an earlier run, and the start's query got no answer either
+            PayOnTheSheet([&] { stalled = true; });
+            Wait(0.5);
+            Kill();
+            AnswerWith({503});
+            stalled = false;
+            Continue();
+            Wait(1);
+        }
+        ClearAnswer();
+        ASSERT_FALSE(SubBonus::IsPaid(grant.key));
+        driver->Background(60);
+        break;
+    }
+    WaitUntil([&] { return SubBonus::IsPaid(grant.key) && !IsOrderOpen(); }, 30);
+    Wait(0.5);
+    const Hero& hero = *Hero::Instance();
+    EXPECT_GE(hero.Gold, gold + (givesGold ? row.gold : 0));
+    EXPECT_LT(hero.Gold, gold + (givesGold ? 2 * row.gold : 0) + 1000) << "granted once";
+    EXPECT_EQ(hero.Skp, skp + (givesSkp ? row.stayskill : 0));
+    Continue();
+    EXPECT_TRUE(SubBonus::IsPaid(grant.key));
+    EXPECT_EQ(ordersPlaced, 1);
+}
+
+std::vector<GrantCase> AllGrantCases() {
+    const std::pair<const char*, const char*> kinds[] = {{"FirstPay/Welcome", "FirstPay.payBtn"},
+                                                         {"SalePack/Journey_1", "SalePack.payBtn"},
+                                                         {"Vip/Moon", "Vip.lPayBtn"},
+                                                         {"Vip/Sun", "Vip.rPayBtn"}};
+    std::vector<GrantCase> cases;
+    for (const auto& [key, button] : kinds) {
+        for (const GrantPath path : {GrantPath::Purchase, GrantPath::Start, GrantPath::Return}) {
+            for (const bool shown : {true, false}) cases.push_back({key, button, path, shown});
+        }
+    }
+    return cases;
+}
+
+std::string GrantCaseName(const testing::TestParamInfo<GrantCase>& info) {
+    constexpr const char* kPaths[] = {"Purchase", "Start", "Return"};
+    std::string name = std::string(info.param.key) + "_" + kPaths[static_cast<int>(info.param.path)] +
+                       (info.param.windowShown ? "_Shown" : "_Hidden");
+    std::ranges::replace(name, '/', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(KindsAndPaths, PackGrantTest, testing::ValuesIn(AllGrantCases()), GrantCaseName);
 
 } // namespace
 } // namespace Vellmor::Testing

@@ -557,7 +557,8 @@ TEST_P(PackGrantTest, EveryPackIsGrantedOnceThroughEveryPath) {
     const GrantCase& grant = GetParam();
     Connect();
     const auto& rows = GameManager::PayPackList();
-    const auto& row = *std::ranges::find_if(rows, [&](const auto& pack) { return pack.Key() == grant.key; });
+    const auto row = *std::ranges::find_if(
+        rows, [&](const auto& pack) { return pack.Key() == grant.key; }); // a copy: the table goes with the run
     const bool givesGold = row.packtype != Spreadsheets::PackType::Vip;
     const bool givesSkp = row.packtype != Spreadsheets::PackType::SalePack;
     OpenTabOf(grant.key);

@@ -98,6 +98,7 @@ void StampUntimedOrders() {
     Value::Object orders = *stored;
     bool stamped = false;
     for (auto& [tradeNo, entry] : orders) {
+        if (!entry.As<std::string>() && !entry["placed"].IsNull()) continue;
         auto order = ReadOrder(entry);
         if (!order || order->placed) continue;
         order->placed = TimeSync::UtcNow();

@@ -557,8 +557,8 @@ TEST_P(PackGrantTest, EveryPackIsGrantedOnceThroughEveryPath) {
     const GrantCase& grant = GetParam();
     Connect();
     const auto& rows = GameManager::PayPackList();
-    const auto row = *std::ranges::find_if(
-        rows, [&](const auto& pack) { return pack.Key() == grant.key; }); // a copy: the table goes with the run
+    // A copy, since the table goes with the run.
+    const auto row = *std::ranges::find_if(rows, [&](const auto& pack) { return pack.Key() == grant.key; });
     const bool givesGold = row.packtype != Spreadsheets::PackType::Vip;
     const bool givesSkp = row.packtype != Spreadsheets::PackType::SalePack;
     OpenTabOf(grant.key);

@@ -1,14 +1,18 @@
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 
+#include "combat/creatures/Hero.h"
 #include "foundation/Host.h"
 #include "foundation/Localize.h"
+#include "foundation/boot/GameManager.h"
 #include "foundation/save/UserData.h"
 #include "foundation/tables/RewardTables.h"
 #include "platform/local/LocalCloudServer.h"
 #include "platform/local/LocalWebContent.h"
 #include "rewards/bonus/SubBonus.h"
+#include "rewards/bonus/SubBonusUi.h"
 #include "services/LeanCloudManager.h"
 #include "services/ServiceManager.h"
 #include "services/pay/PayManager.h"
@@ -78,7 +82,25 @@ protected:
     void ClearAnswer() {
         const std::lock_guard lock(mutex);
         forced.reset();
+        forcedQuery.reset();
     }
+    // Only the order query; the order request is answered as ever.
+    void AnswerQueriesWith(HttpReply reply) {
+        const std::lock_guard lock(mutex);
+        forcedQuery = std::move(reply);
+    }
+    // The open orders as the save holds them, an order from its trade number to its entry.
+    static Value::Object OpenOrders() {
+        const Value* stored = UserData::data().Find(Managers::PayManager::OpenOrdersSaveKey);
+        return stored && stored->As<Value::Object>() ? *stored->As<Value::Object>() : Value::Object();
+    }
+    // Closes the game and starts it again so much later.
+    void ContinueLater(double seconds) {
+        Kill();
+        options.simulatedNow = options.simulatedNow->AddSeconds(seconds);
+        Continue();
+    }
+    std::string Notice() const { return TextOf("CommonConfirmWindow.descText"); }
     static bool IsOrderOpen() { return UserData::data().KeyExists(Managers::PayManager::OpenOrdersSaveKey); }
     static Managers::PayManager& Pay() { return *Managers::ServiceManager::PayManager(); }
     // Until a line of the log holds `part`; gives the lines read on the way.
@@ -136,10 +158,22 @@ protected:
     }
 
     HttpReply Answer(const HttpRequest& request) {
+        const bool query = request.Path() == "/tarvo/query/order";
+        const int now = query ? ++queriesInFlight : 0;
+        for (int most = mostQueriesInFlight; now > most && !mostQueriesInFlight.compare_exchange_weak(most, now);) {
+        }
+        if (query) std::this_thread::sleep_for(queryTime.load());
+        const HttpReply reply = AnswerInTurn(request, query);
+        if (query) --queriesInFlight;
+        return reply;
+    }
+    HttpReply AnswerInTurn(const HttpRequest& request, bool query) {
         while (stalled) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         const std::lock_guard lock(mutex);
         asked.push_back(request.method + " " + request.Path());
+        if (query) ++queriesAsked;
         if (forced) return *forced;
+        if (query && forcedQuery) return *forcedQuery;
         if (request.Path().starts_with("/orvale/")) return web(request);
         if (request.Path().starts_with("/objects/")) return cloud(request);
         if (request.method == "POST") ++ordersPlaced;
@@ -165,6 +199,11 @@ protected:
     LocalPaymentServer payments{serverClock, "order-key"};
     std::mutex mutex;
     std::optional<HttpReply> forced;
+    std::optional<HttpReply> forcedQuery;
+    std::atomic<int> queriesAsked = 0;
+    std::atomic<int> queriesInFlight = 0;
+    std::atomic<int> mostQueriesInFlight = 0;
+    std::atomic<std::chrono::milliseconds> queryTime{};
     std::atomic<bool> stalled = false;
     LoopbackServer server{[this](const HttpRequest& request) { return Answer(request); }};
     DroppingServer dropping{[this](const HttpRequest& request) { return Answer(request); }};
@@ -448,24 +487,141 @@ TEST_F(RealNetworkTest, APaymentWhoseAnswerTheClosingCutOffIsGrantedAtTheNextSta
     EXPECT_EQ(ordersPlaced, 1);
 }
 
-// The query gets no answer, and the watchdog closes the purchase: the pack cannot be bought twice meanwhile.
-TEST_F(RealNetworkTest, AnOpenOrderHoldsItsPackAndIsAskedAgainOnComingBack) {
+// The order request is answered only after the watchdog has closed the purchase: until then the pack is not ordered
+// again, so that the player cannot pay for it twice.
+TEST_F(RealNetworkTest, AnOrderRequestAnsweredAfterTheWatchdogHoldsItsPack) {
     Connect();
+    stalled = true;
     BuyFirstPack();
-    PayOnTheSheet([&] { AnswerWith({503}); });
     Wait(5.1);
-    ASSERT_FALSE(Pay().isPaying());
-    EXPECT_TRUE(IsOrderOpen());
-    ClearAnswer();
+    EXPECT_EQ(Notice(), Localize::Txt("Pay_TimedOut"));
     BuyFirstPack();
-    EXPECT_EQ(TextOf("CommonConfirmWindow.descText"), Localize::Txt("Pay_StillOpen"));
+    EXPECT_EQ(Notice(), Localize::Txt("Pay_StillOpen"));
+    stalled = false;
+    WaitUntil([&] { return IsShown("SandboxPaymentSheet"); }, 30);
     Wait(1);
     EXPECT_EQ(ordersPlaced, 1);
-    EXPECT_FALSE(SubBonus::IsPaidFirstPay());
-
-    driver->Background(60);
+    EXPECT_TRUE(IsOrderOpen());
+    Tap("SandboxPaymentSheet.payBtn");
     WaitUntil([] { return SubBonus::IsPaidFirstPay(); }, 30);
     EXPECT_FALSE(IsOrderOpen());
+}
+
+// The player cancelled in the wallet, so the order stays open; a tap on Buy asks about it before anything else.
+TEST_F(RealNetworkTest, BuyingAPackWithAnOpenOrderAsksAboutItFirst) {
+    const struct {
+        HttpReply answer;
+        bool paid;       // at once, with the answer
+        bool walletOpen; // on the same order, or on a new one
+        int orders;
+        const char* notice;
+    } cases[] = {
+        {{200, R"({"code": 200})"}, true, false, 1, "Pay_Succeeded"},
+        {{200, R"({"code": 511})"}, false, true, 1, "Pay_Waiting"},
+        {{200, R"({"code": 512})"}, false, true, 2, "Pay_Waiting"},
+        {{200, R"({"code": 513})"}, false, true, 2, "Pay_Waiting"},
+        {{404}, false, false, 1, "Pay_StillOpen"},
+        {{200, "{}"}, false, false, 1, "Pay_StillOpen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.answer.status) + " " + c.answer.body);
+        Kill();
+        std::filesystem::remove_all(dataFolder.Path()); // a new player each time
+        std::filesystem::create_directories(dataFolder.Path());
+        Connect();
+        ordersPlaced = 0;
+        BuyFirstPack();
+        WaitUntil([&] { return IsShown("SandboxPaymentSheet"); }, 30);
+        Tap("SandboxPaymentSheet.cancelBtn");
+        Wait(0.5);
+        EXPECT_EQ(Notice(), Localize::Txt("Pay_NotPaid"));
+        ASSERT_TRUE(IsOrderOpen());
+
+        AnswerQueriesWith(c.answer);
+        const int asked = queriesAsked;
+        BuyFirstPack();
+        Wait(1);
+        EXPECT_EQ(queriesAsked, asked + 1);
+        EXPECT_EQ(SubBonus::IsPaidFirstPay(), c.paid);
+        EXPECT_EQ(IsShown("SandboxPaymentSheet"), c.walletOpen);
+        EXPECT_EQ(ordersPlaced, c.orders);
+        EXPECT_EQ(Notice(), Localize::Txt(c.notice));
+        ClearAnswer();
+        if (!c.walletOpen) continue;
+        Tap("SandboxPaymentSheet.payBtn");
+        WaitUntil([] { return SubBonus::IsPaidFirstPay(); }, 30);
+        EXPECT_FALSE(IsOrderOpen());
+        EXPECT_EQ(ordersPlaced, c.orders);
+    }
+}
+
+// "Not paid yet" is no end: the player may pay after the game asked, and the next start learns of it.
+TEST_F(RealNetworkTest, AnOrderNotPaidYetIsAskedAgainAtTheNextStart) {
+    Connect();
+    BuyFirstPack();
+    WaitUntil([&] { return IsShown("SandboxPaymentSheet"); }, 30);
+    Wait(5.1);
+    AnswerQueriesWith({200, R"({"code": 511})"});
+    driver->Background(60);
+    Wait(1);
+    EXPECT_TRUE(IsOrderOpen());
+    Kill(); // the player pays meanwhile, which the server holds as paid
+    ClearAnswer();
+    Continue();
+    WaitUntil([] { return SubBonus::IsPaidFirstPay(); }, 30);
+    EXPECT_FALSE(IsOrderOpen());
+}
+
+// An order that the server never answers with a code that settles it holds its pack, and each tap on Buy asks about
+// it again, until it is older than any payment can be. An entry of an older save, without its time, counts its age
+// from the start that reads it.
+TEST_F(RealNetworkTest, AnOrderNeverSettledIsGivenUpOnceOlderThanAPayment) {
+    Connect();
+    UserData::data().Save(Managers::PayManager::OpenOrdersSaveKey, Value::Object{{"T0001", "FirstPay/Welcome"}});
+    UserData::Save("Test");
+    AnswerQueriesWith({404});
+    ContinueLater(3600);
+    EXPECT_EQ(OpenOrders().at(0).second["key"].ToText(), "FirstPay/Welcome");
+    for (const HttpReply& answer : {HttpReply{404}, HttpReply{200, "{}"}, HttpReply{301}, HttpReply{200, "[511]"}}) {
+        AnswerQueriesWith(answer);
+        driver->Background(60);
+        Wait(1);
+    }
+    ContinueLater(20 * 3600);
+    EXPECT_TRUE(IsOrderOpen());
+    const int asked = queriesAsked;
+    BuyFirstPack();
+    Wait(1);
+    EXPECT_EQ(queriesAsked, asked + 1);
+    EXPECT_EQ(Notice(), Localize::Txt("Pay_StillOpen"));
+    EXPECT_EQ(ordersPlaced, 0);
+
+    ContinueLater(5 * 3600);
+    WaitForLog("is still not paid: it is given up");
+    EXPECT_FALSE(IsOrderOpen());
+    ClearAnswer();
+    BuyFirstPack();
+    WaitUntil([&] { return IsShown("SandboxPaymentSheet"); }, 30);
+    EXPECT_EQ(ordersPlaced, 1);
+}
+
+// A save may hold thousands of open orders: they are asked about a few at a time, and every one is asked.
+TEST_F(RealNetworkTest, ManyOpenOrdersAreAskedAFewAtATime) {
+    constexpr int kOrders = 400;
+    Connect();
+    queryTime = std::chrono::milliseconds(20); // so that the server sees how many come at once
+    Value::Object orders;
+    for (int i = 0; i < kOrders; ++i) orders.emplace_back("T" + std::to_string(i), "SalePack/Journey_1");
+    UserData::data().Save(Managers::PayManager::OpenOrdersSaveKey, Value(std::move(orders)));
+    UserData::Save("Test");
+    AnswerQueriesWith({200, R"({"code": 511})"});
+    Kill();
+    Continue();
+    WaitUntil([&] { return queriesAsked == kOrders; }, 600);
+    Wait(1);
+    EXPECT_EQ(queriesAsked, kOrders);
+    EXPECT_LE(mostQueriesInFlight, 4);
+    EXPECT_EQ(OpenOrders().size(), kOrders);
 }
 
 // The wallet never answers while the game runs: coming back asks the server, and an answer of the wallet that comes
@@ -486,6 +642,122 @@ TEST_F(RealNetworkTest, AnOrderWhoseWalletStaysSilentIsAskedOnComingBackAndGrant
     Wait(2);
     EXPECT_THAT(TakeEvents(), Not(Contains(HasSubstr("pay_finish"))));
 }
+
+} // namespace
+} // namespace Vellmor::Testing
+
+namespace Vellmor::Testing {
+namespace {
+
+using Controllers::SubBonus::SubBonusUiController;
+using Core::Creatures::Hero;
+
+// The ways by which a payment reaches its pack.
+enum class GrantPath {
+    Purchase, // the purchase's own query
+    Start,    // the query of the next start, after the game was closed while it asked
+    Return,   // the query on coming back, after the purchase's own got no answer
+};
+
+struct GrantCase {
+    const char* key;
+    const char* payButton;
+    GrantPath path;
+    bool windowShown; // in the run of the answer; for a purchase, hidden means closed before the answer
+};
+
+class PackGrantTest : public RealNetworkTest, public testing::WithParamInterface<GrantCase> {
+protected:
+    static void OpenTabOf(const std::string& key) {
+        auto& window = *SubBonusUiController::Instance();
+        UserData::data().Save("Story/Spirit", true);
+        if (key.starts_with("Vip/")) return window.OpenVip("Pack");
+        if (key.starts_with("SalePack/")) return window.OpenSalePack("Pack");
+        window.OpenFirstPay("Pack");
+    }
+    static void CloseWindow() { SubBonusUiController::Instance()->Close(); }
+};
+
+TEST_P(PackGrantTest, EveryPackIsGrantedOnceThroughEveryPath) {
+    const GrantCase& grant = GetParam();
+    Connect();
+    const auto& rows = GameManager::PayPackList();
+    // A copy, since the table goes with the run.
+    const auto row = *std::ranges::find_if(rows, [&](const auto& pack) { return pack.Key() == grant.key; });
+    const bool givesGold = row.packtype != Spreadsheets::PackType::Vip;
+    const bool givesSkp = row.packtype != Spreadsheets::PackType::SalePack;
+    OpenTabOf(grant.key);
+    const int gold = Hero::Instance()->Gold, skp = Hero::Instance()->Skp;
+    Tap(grant.payButton);
+    switch (grant.path) {
+    case GrantPath::Purchase:
+        PayOnTheSheet([&] {
+            if (!grant.windowShown) CloseWindow();
+        });
+        break;
+    case GrantPath::Start:
+        PayOnTheSheet([&] { stalled = true; });
+        Wait(0.5);
+        Kill();
+        if (!grant.windowShown) stalled = false;
+        Continue();
+        if (grant.windowShown) {
+            OpenTabOf(grant.key);
+            stalled = false;
+        }
+        break;
+    case GrantPath::Return:
+        if (grant.windowShown) {
+            PayOnTheSheet([&] { AnswerWith({503}); });
+            Wait(5.1);
+        } else { // the order is of an earlier run, and the start's query got no answer either
+            PayOnTheSheet([&] { stalled = true; });
+            Wait(0.5);
+            Kill();
+            AnswerWith({503});
+            stalled = false;
+            Continue();
+            Wait(1);
+        }
+        ClearAnswer();
+        ASSERT_FALSE(SubBonus::IsPaid(grant.key));
+        driver->Background(60);
+        break;
+    }
+    WaitUntil([&] { return SubBonus::IsPaid(grant.key) && !IsOrderOpen(); }, 30);
+    Wait(0.5);
+    const Hero& hero = *Hero::Instance();
+    EXPECT_GE(hero.Gold, gold + (givesGold ? row.gold : 0));
+    EXPECT_LT(hero.Gold, gold + (givesGold ? 2 * row.gold : 0) + 1000) << "granted once";
+    EXPECT_EQ(hero.Skp, skp + (givesSkp ? row.stayskill : 0));
+    Continue();
+    EXPECT_TRUE(SubBonus::IsPaid(grant.key));
+    EXPECT_EQ(ordersPlaced, 1);
+}
+
+std::vector<GrantCase> AllGrantCases() {
+    const std::pair<const char*, const char*> kinds[] = {{"FirstPay/Welcome", "FirstPay.payBtn"},
+                                                         {"SalePack/Journey_1", "SalePack.payBtn"},
+                                                         {"Vip/Moon", "Vip.lPayBtn"},
+                                                         {"Vip/Sun", "Vip.rPayBtn"}};
+    std::vector<GrantCase> cases;
+    for (const auto& [key, button] : kinds) {
+        for (const GrantPath path : {GrantPath::Purchase, GrantPath::Start, GrantPath::Return}) {
+            for (const bool shown : {true, false}) cases.push_back({key, button, path, shown});
+        }
+    }
+    return cases;
+}
+
+std::string GrantCaseName(const testing::TestParamInfo<GrantCase>& info) {
+    constexpr const char* kPaths[] = {"Purchase", "Start", "Return"};
+    std::string name = std::string(info.param.key) + "_" + kPaths[static_cast<int>(info.param.path)] +
+                       (info.param.windowShown ? "_Shown" : "_Hidden");
+    std::ranges::replace(name, '/', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(KindsAndPaths, PackGrantTest, testing::ValuesIn(AllGrantCases()), GrantCaseName);
 
 } // namespace
 } // namespace Vellmor::Testing

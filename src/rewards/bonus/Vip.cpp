@@ -151,8 +151,7 @@ void Vip::OnCreate() {
     LocalizationManager::OnLanguageChange.Add(this, &Vip::UpdateUi);
     for (const bool isL : {true, false}) {
         Side& side = SideOf(isL);
-        side.data = &Card(isL);
-        const PayPackData& card = *side.data;
+        const PayPackData& card = Card(isL);
         side.goldTxt->SetText(Amount(card.gold));
         side.soulTxt->SetText(Amount(card.soul));
         side.crystalTxt->SetText(Amount(card.crystal));
@@ -190,7 +189,8 @@ void Vip::OnHide() { ticking.Stop(); }
 void Vip::Refresh(bool isL) {
     Side& side = SideOf(isL);
     const auto& n = Names(isL);
-    const PayPackData& card = *side.data;
+    // From the table, not from the creation step: a payment confirmed before the tab was ever shown refreshes it too.
+    const PayPackData& card = Card(isL);
     side.titleTxt->SetText(Localize::Txt(n.titleKey));
     side.skp.Label().SetText(Localize::Txt("Vip_SkillPoint"));
     side.exp.Label().SetText(Localize::Txt("Vip_Exp"));

@@ -43,7 +43,6 @@ private:
         Ref<Text> descTxt, activeText, gotText, buffDesc;
         Ref<Node> gotMark;
         Ref<Button> payBtn, adBtn, getBtn;
-        const Spreadsheets::PayPackData* data = nullptr;
         DateTime lastGet;
     };
 

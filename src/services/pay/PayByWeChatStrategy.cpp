@@ -29,12 +29,13 @@ Value ReadAndLog(const HttpReply& reply, const std::string& heading) {
 } // namespace
 
 PayByWeChatStrategy& PayByWeChatStrategy::Create(int yuan, ResultAction onResult, OrderAction onOrderGot,
-                                                 OrderEndAction onOrderEnd) {
+                                                 RequestEndAction onRequestEnd, OrderEndAction onOrderEnd) {
     auto made = std::make_unique<PayByWeChatStrategy>();
     PayByWeChatStrategy& strategy = *made;
     strategy.cost = std::to_string(int64_t{yuan} * 100);
     strategy.action_PayResultReport = std::move(onResult);
     strategy.OnOrderGot = std::move(onOrderGot);
+    strategy.OnRequestEnd = std::move(onRequestEnd);
     strategy.OnOrderEnd = std::move(onOrderEnd);
     strategy.key = WeChatPayAndroidResponse::Instance().SetPayByWeChatStrategy(std::move(made));
     return strategy;
@@ -42,17 +43,27 @@ PayByWeChatStrategy& PayByWeChatStrategy::Create(int yuan, ResultAction onResult
 
 void PayByWeChatStrategy::ExecutePay() { WeChatPayAndroidResponse::Instance().Start(PlaceOrder()); }
 
+void PayByWeChatStrategy::PayAgain(const std::string& tradeNo, const Value& order) {
+    out_trade_no = tradeNo;
+    CallAndroidWeChatPay(order);
+}
+
+bool PayByWeChatStrategy::Settles(int code) {
+    return code == PayCode::kPaid || code == PayCode::kOrderClosed || code == PayCode::kOrderFailed;
+}
+
 void PayByWeChatStrategy::OnWeChatResult(int resultCode) {
     constexpr int kFinished = 0, kFailed = -1, kCancelled = -2;
-    // A failure or a cancel in the wallet moved no money, so the order needs no further question.
+    // Whatever the wallet says, only the server settles the order: the player may still pay it, in this wallet or in
+    // the next one opened on it.
     switch (resultCode) {
     case kFinished: WeChatPayAndroidResponse::Instance().Start(QueryWeChatPayResult()); break;
     case kFailed:
-        OnOrderEnd(true);
+        OnOrderEnd(false);
         action_PayResultReport(false, PayCode::kFailed);
         break;
     case kCancelled:
-        OnOrderEnd(true);
+        OnOrderEnd(false);
         action_PayResultReport(false, PayCode::kNotPaid);
         break;
     default:
@@ -65,7 +76,7 @@ void PayByWeChatStrategy::OnWeChatResult(int resultCode) {
 void PayByWeChatStrategy::OnInstalledReport(bool installed) {
     ShowMessage(Format("是否有微信：{0}", installed ? "Success" : "Fail"));
     if (installed) return;
-    OnOrderEnd(true);
+    OnOrderEnd(false);
     action_PayResultReport(false, PayCode::kNoWallet);
 }
 
@@ -73,6 +84,7 @@ Routine PayByWeChatStrategy::PlaceOrder() {
     HttpRequest request = HttpRequest::PostForm(ServerUrl("/tarvo/unified/order"), {{"total_fee", cost}});
     request.headers.emplace_back("Key", Host::Get().Settings().Get(Party::kPayment, "key"));
     const HttpReply reply = co_await Fetch(request);
+    OnRequestEnd();
     if (!reply.Ok()) {
         ShowMessage("[PayByWeChatStrategy](ExecutePay) " + reply.Problem());
         co_return action_PayResultReport(false, PayCode::kNoNetwork);
@@ -80,7 +92,7 @@ Routine PayByWeChatStrategy::PlaceOrder() {
     const Value order = ReadAndLog(reply, "[PayByWeChatStrategy](ExecutePay) ")["data"];
     out_trade_no = order["out_trade_no"].ToText();
     if (out_trade_no.empty()) co_return; // the watchdog closes the purchase
-    OnOrderGot(out_trade_no);
+    OnOrderGot(out_trade_no, order);
     CallAndroidWeChatPay(order);
 }
 
@@ -98,14 +110,14 @@ Async<PayByWeChatStrategy::OrderAnswer> PayByWeChatStrategy::AskOrder(std::strin
     const HttpReply reply = co_await Fetch(request);
     if (!reply.Ok()) {
         ShowMessage("查询失败：" + reply.Problem());
-        co_return OrderAnswer{};
+        co_return OrderAnswer{.heard = reply.status != 0};
     }
-    co_return OrderAnswer{true, ParseInt(ReadAndLog(reply, "查询返回：")["code"].ToText())};
+    co_return OrderAnswer{true, ParseInt(ReadAndLog(reply, "查询返回：")["code"].ToText()), true};
 }
 
 Routine PayByWeChatStrategy::QueryWeChatPayResult() {
     const OrderAnswer answer = co_await AskOrder(out_trade_no);
-    OnOrderEnd(answer.code.has_value());
+    OnOrderEnd(answer.code && Settles(*answer.code));
     if (!answer.answered) co_return; // the watchdog closes the purchase
     const int code = answer.code.value_or(PayCode::kFailed);
     action_PayResultReport(code == PayCode::kPaid, code);

@@ -16,23 +16,32 @@ class PayByWeChatStrategy final : public IPayStrategy {
 public:
     static constexpr std::string_view WXPayClassName = "com.plumwit.orvale.wxapi.WXPayEntryActivity";
     using ResultAction = std::function<void(bool paid, int code)>;
-    using OrderAction = std::function<void(const std::string& tradeNo)>;
-    // Once the order's last leg in this run has ended: `settled` when the wallet or the server told its fate for good.
+    // With the trade number and what the wallet needs to pay the order.
+    using OrderAction = std::function<void(const std::string& tradeNo, const Value& order)>;
+    // Once the order request has ended, whether or not it placed an order.
+    using RequestEndAction = std::function<void()>;
+    // Once the order's last leg in this run has ended: `settled` when the server told its fate for good.
     using OrderEndAction = std::function<void(bool settled)>;
 
-    // What the server said of an order: nothing when no answer came, no code when the answer could not be read.
+    // What the server said of an order: `answered` for a reply of success, whose code may be unreadable; `heard` for
+    // any reply at all, an error status included.
     struct OrderAnswer {
         bool answered = false;
         std::optional<int> code;
+        bool heard = false;
     };
 
     // The strategy belongs to the message receiver, which keeps it for the rest of the run.
     static PayByWeChatStrategy& Create(int yuan, ResultAction onResult, OrderAction onOrderGot,
-                                       OrderEndAction onOrderEnd);
+                                       RequestEndAction onRequestEnd, OrderEndAction onOrderEnd);
     // The order query, for an order of this run or of an earlier one.
     static Async<OrderAnswer> AskOrder(std::string tradeNo);
+    // Only paid, closed and failed end an order; "not paid" may still turn into paid.
+    static bool Settles(int code);
 
     void ExecutePay() override;
+    // Opens the wallet on an order placed before, instead of placing a new one.
+    void PayAgain(const std::string& tradeNo, const Value& order);
     // The two messages of the Android side.
     void OnWeChatResult(int resultCode);
     void OnInstalledReport(bool installed);
@@ -48,6 +57,7 @@ private:
     std::string out_trade_no;
     ResultAction action_PayResultReport;
     OrderAction OnOrderGot;
+    RequestEndAction OnRequestEnd;
     OrderEndAction OnOrderEnd;
 };
 

@@ -71,6 +71,7 @@ size_t LineEnd(TextLayout& layout, const std::string& breaks, size_t first, floa
         const TextLayout::Glyph& glyph = layout.glyphs[i];
         width += glyph.advance;
         if (width > maxWidth + 0.01f && i > first && !IsBlank(glyph.code)) {
+            layout.wraps = true;
             if (afterBreak > first) {
                 if (!IsBlank(layout.glyphs[afterBreak - 1].code)) layout.breaksInRun = true;
                 return afterBreak;

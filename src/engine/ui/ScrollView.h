@@ -47,10 +47,10 @@ private:
     // What a view at rest shows; while it stays the same, there is nothing to move, snap or mark.
     struct Rest {
         Bounds content, view;
-        size_t items;
+        int items;
         bool operator==(const Rest&) const = default;
     };
-    Rest AtRest() const { return {ContentBounds(), ViewBounds(), content->Children().size()}; }
+    Rest AtRest() const { return {ContentBounds(), ViewBounds(), content->ChildCount()}; }
 
     Ref<Node> content;
     Ref<Node> thumb; // shows within its parent which part of a long list is in view

@@ -28,6 +28,8 @@ TEST_F(TextTest, LinesBreakByTheRulesOfEachScript) {
     const Case cases[] = {
         {"获得<color=#FF0000>金币</color>Gold coins", 500, {"获得金币", "Gold coins"}},
         {"你好世界。再见", 400, {"你好世", "界。再见"}},
+        {"ほのかにバターが香る", 600, {"ほのかにバ", "ターが香る"}}, // no line starts with ー
+        {"はいちょっと", 400, {"はい", "ちょっと"}},                   // nor with a small kana
         {"一<size=200>二三</size>四五", 400, {"一二", "三四五"}},
         {"one\n\ntwo  ", 900, {"one", "", "two"}},
         {"1 22\u00A033", 260, {"1", "22\u00A033"}},

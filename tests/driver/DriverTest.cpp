@@ -24,6 +24,8 @@ protected:
             {"name": "Slot", "rect": {"width": 100, "height": 100}, "Clip": {}, "children": [
                 {"name": "Clipped", "rect": {"x": 300}, "Toggle": {}}]},
             {"name": "Outside", "rect": {"left": -500, "width": 100}, "Toggle": {}},
+            {"name": "Caption", "scale": 0.5, "rect": {"left": 0, "top": 700, "width": 400, "height": 100},
+             "Text": {"text": "一二三四五", "size": 100, "minSize": 60}},
             {"name": "Window", "shown": false, "Image": {}}]})");
         options.contentFolder = content.Path();
         Launch();
@@ -38,7 +40,8 @@ TEST_F(DriverTest, CommandsActAndAnswer) {
     const std::string ok = R"({"ok":true})";
     const std::pair<std::string, std::string> dialogue[] = {
         {"read /Sheet/Big Switch", R"({"ok":true,"path":"/Sheet/Big Switch","shown":true,"rect":[10,20,300,100],)"
-                                   R"("text":"On air","overflow":false,"interactable":true,"on":false})"},
+                                   R"("text":"On air","overflow":false,"size":44.0,"interactable":true,"on":false})"},
+        {"read /Sheet/Caption", R"("overflow":false,"size":40.0)"}, // shrunk to 80 to fit one line, at half scale
         {"tap /Sheet/Big Switch/Label", ok},
         {"read /Sheet/Big Switch", R"("on":true)"},
         {"tap-at 20 30", ok},

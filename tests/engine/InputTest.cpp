@@ -167,6 +167,25 @@ TEST_F(InputTest, AStripThatSnapsComesToRestWithACardAtItsStart) {
         }
         EXPECT_LT(nearest, 0.6f) << by;
     }
+    // At rest it comes to a card again after code moves the strip, resizes its cards or takes one away.
+    const auto restsOnACard = [&](const char* change) {
+        Frames(180);
+        float nearest = 1e9f;
+        for (const Node* card : At("Strip").Children()) {
+            if (card->IsShown()) nearest = std::min(nearest, std::abs(card->WorldBounds().min.x - (start + 20)));
+        }
+        EXPECT_LT(nearest, 0.6f) << change;
+    };
+    Node& strip = At("Strip");
+    strip.SetAnchoredPosition(strip.AnchoredPosition() + Vec2{-130, 0});
+    restsOnACard("moved");
+    for (Node* card : strip.Children()) card->SetSize({410, card->Size().y});
+    strip.SetAnchoredPosition(strip.AnchoredPosition() + Vec2{-10, 0});
+    restsOnACard("cards resized");
+    for (Node* card : strip.Children()) card->SetSize({300, card->Size().y});
+    restsOnACard("cards resized back");
+    strip.Children()[0]->Hide();
+    restsOnACard("a card hidden");
 }
 
 TEST_F(InputTest, APinchReportsBothFingersAndScrollsNothing) {

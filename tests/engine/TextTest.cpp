@@ -28,6 +28,8 @@ TEST_F(TextTest, LinesBreakByTheRulesOfEachScript) {
     const Case cases[] = {
         {"获得<color=#FF0000>金币</color>Gold coins", 500, {"获得金币", "Gold coins"}},
         {"你好世界。再见", 400, {"你好世", "界。再见"}},
+        {"ほのかにバターが香る", 600, {"ほのかにバ", "ターが香る"}}, // no line starts with ー
+        {"はいちょっと", 400, {"はい", "ちょっと"}},                   // nor with a small kana
         {"一<size=200>二三</size>四五", 400, {"一二", "三四五"}},
         {"one\n\ntwo  ", 900, {"one", "", "two"}},
         {"1 22\u00A033", 260, {"1", "22\u00A033"}},
@@ -57,24 +59,36 @@ TEST_F(TextTest, ATextShrinksToFitDownToItsLeastSize) {
     EXPECT_TRUE(label.Overflows());
 }
 
-TEST_F(TextTest, ALabelThatMayShrinkKeepsAWordWholeRatherThanBreakItBetweenLetters) {
-    LoadUi(R"({"name": "Label", "rect": {"width": 400, "height": 260}, "Text": {"size": 100, "minSize": 60}})");
-    Text& label = The<Text>("Label");
+// A tab, or a box with room for one line, shrinks rather than break a word of Han or kana between two letters; a
+// paragraph breaks between letters as its language allows and keeps its size.
+TEST_F(TextTest, OnlyAShortLabelShrinksToKeepAWordWhole) {
+    LoadUi(R"({"name": "Boxes", "children": [
+        {"name": "Tab", "rect": {"width": 400, "height": 260}, "Text": {"size": 100, "minSize": 60, "keepWords": true}},
+        {"name": "One line", "rect": {"width": 400, "height": 200}, "Text": {"size": 100, "minSize": 60}},
+        {"name": "Paragraph", "rect": {"width": 400, "height": 260}, "Text": {"size": 100, "minSize": 60}}]})");
     struct Case {
+        const char* box;
         std::string text;
-        float size; // of the letters as laid out
-        size_t lines;
+        float size; // of the letters as drawn
+        Lines lines;
     };
     const Case cases[] = {
-        {"月間カード", 80, 1},        // 5 letters: on one line at 80 rather than "月間カー" over "ド" at 100
-        {"一二三四五六七八", 100, 2}, // no size down to 60 holds it on one line: it breaks as Han may
-        {"ab cd", 100, 1},            // fits as it is
-        {"abcd efgh", 100, 2},        // breaks at its space, at full size
+        {"Tab", "月間カード", 80, {"月間カード"}},                  // rather than "月間カー" over "ド" at 100
+        {"Tab", "一二三四五六七八", 100, {"一二三四", "五六七八"}}, // no size down to 60 holds it on one line
+        {"Tab", "ab cd", 100, {"ab cd"}},                           // fits as it is
+        {"Tab", "abcd efgh", 100, {"abcd", "efgh"}},                // breaks at its space, at full size
+        {"One line", "金のなる木だ", 66, {"金のなる木だ"}},         // two lines fit only from 80 down
+        {"Paragraph", "你好，世界。", 100, {"你好，世", "界。"}},   // no "。" at the start of a line
+        {"Paragraph", "月間カード", 100, {"月間カー", "ド"}},
+        {"Paragraph", "abcd efgh", 100, {"abcd", "efgh"}},
     };
     for (const Case& c : cases) {
+        Text& label = The<Text>(c.box);
         label.SetText(c.text);
         EXPECT_FALSE(label.Overflows()) << c.text;
-        EXPECT_NEAR(label.TextSize().y / c.lines / 1.25f, c.size, 0.5f) << c.text;
+        EXPECT_EQ(label.DrawnSize(), c.size) << c.box << ": " << c.text;
+        EXPECT_EQ(Wrapped(c.text, 400 * 100 / c.size), c.lines) << c.box << ": " << c.text; // the same breaks
+        EXPECT_EQ(label.Wraps(), c.lines.size() > 1) << c.box << ": " << c.text;
     }
 }
 

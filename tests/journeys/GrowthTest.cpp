@@ -390,6 +390,28 @@ TEST_F(Growth, TheBattleTreeShowsWhatIsInViewAndCullsAtOnceWhenItJumps) {
     EXPECT_THAT(WronglyCulled(), testing::IsEmpty()) << "on coming back to the page";
 }
 
+// The page's pass, once a second, shows a node that has come into view; its lines come with it, in that frame, even
+// for a node shown for the first time, whose own timer has not begun.
+TEST_F(Growth, ANodeThatComesIntoViewBringsItsLinesInTheSameFrame) {
+    StartNewGame();
+    OpenSkills();
+    Wait(1.1);
+    const auto shownNodes = [] {
+        std::vector<std::string> names;
+        for (const Ref<::Vellmor::Node>& node : SkillManager::BattleSkills()) {
+            if (node->IsShown()) names.push_back(node->Name());
+        }
+        return names;
+    };
+    for (const Vec2 place : {Vec2{2500, 2500}, Vec2{-2500, -2500}, Vec2{0, 0}}) {
+        const std::vector<std::string> before = shownNodes();
+        At("SkillManager.battleSkillContent").SetAnchoredPosition(place);
+        for (int frame = 0; frame < 70 && shownNodes() == before; ++frame) Wait(Driver::kFrameSeconds);
+        ASSERT_NE(shownNodes(), before) << "the page's pass came";
+        EXPECT_THAT(WronglyCulled(), testing::IsEmpty()) << "at " << place.x << ", " << place.y;
+    }
+}
+
 TEST_F(Growth, TheInfoPanelOfATalentShowsItsLevelAndItsPriceInSouls) {
     StartNewGame();
     OpenSkills();

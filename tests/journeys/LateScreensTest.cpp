@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <regex>
 
@@ -38,6 +39,11 @@ using testing::IsEmpty;
 constexpr std::string_view kLanguages[] = {LocalizationManager::SimplifiedChinese,
                                            LocalizationManager::TraditionalChinese, LocalizationManager::Japanese,
                                            LocalizationManager::English};
+
+constexpr float kBodyTextSize = 40; // screen units
+
+// The developer's panels are not seen by players.
+bool IsForDevelopers(const Node& node) { return node.Path().starts_with("/View Root/Debug Viewer"); }
 
 // The screens that a player meets late, opened on a save far into the game: long numbers, many spirits, late areas.
 class LateScreens : public GameTest {
@@ -90,6 +96,26 @@ protected:
             const bool shortLabel = letters.size() <= 12 && letters.find_first_of(U"\n<") == letters.npos;
             if (text->GetNode().IsShownInTree() && shortLabel && text->BreaksInsideWord())
                 ADD_FAILURE() << text->GetNode().Path() << " breaks inside a word: " << text->GetText();
+        }
+        // A paragraph, a text that wraps onto lines of its own, is drawn at the size that body text keeps, even where
+        // it could shrink to fit on fewer lines.
+        for (const Text* text : Scene::Root().GetAllInChildren<Text>()) {
+            if (!text->GetNode().IsShownInTree() || text->GetText().empty() || IsForDevelopers(text->GetNode()))
+                continue;
+            const bool paragraph = text->Wraps() || (text->WrapsAtFullSize() && !text->KeepsWords());
+            if (paragraph && DrawnSizeOnScreen(*text) < kBodyTextSize - 0.01f)
+                ADD_FAILURE() << text->GetNode().Path() << " is a paragraph drawn at " << DrawnSizeOnScreen(*text)
+                              << ": " << text->GetText();
+        }
+        // With LATE_SIZES set to a file, every shown text is listed there with the size it is drawn at.
+        if (const char* file = std::getenv("LATE_SIZES")) {
+            std::ofstream sizes(file, std::ios::app);
+            for (const Text* text : Scene::Root().GetAllInChildren<Text>()) {
+                if (!text->GetNode().IsShownInTree() || text->GetText().empty()) continue;
+                sizes << LocalizationManager::Instance()->language << '\t' << screen << '\t' << text->GetNode().Path()
+                      << '\t' << DrawnSizeOnScreen(*text) << '\t' << text->Wraps() << '\t'
+                      << std::regex_replace(text->GetText(), std::regex{"\n"}, " ") << '\n';
+            }
         }
         if (const char* folder = std::getenv("LATE_SHOTS")) {
             std::string name{LocalizationManager::Instance()->language.substr(0, 3) + "-" + std::string(screen)};

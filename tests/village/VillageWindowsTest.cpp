@@ -3,6 +3,7 @@
 #include "foundation/LocalizationManager.h"
 #include "foundation/Localize.h"
 #include "platform/Format.h"
+#include "platform/Numbers.h"
 #include "stages/BaseStage.h"
 #include "village/scrolls/ScrollManager.h"
 #include "village/shop/VillageText.h"
@@ -79,6 +80,41 @@ TEST_F(VillageWindowsTest, ThreeEffectRowsFitTheirPanelsAndTheHelpButtonLeavesTh
     SpiritsController::Instance()->OpenRandomGetPop(SpiritsController::Models{SpiritsController::models().front()});
     Wait(0.1);
     ExpectRowsInside("/UI/Modal/SpiritBonusPop(Clone)/Body/Info");
+}
+
+// The link window writes its button and price lines only when what they tell changes, and so on every such change.
+TEST_F(VillageWindowsTest, TheLinkWindowsPriceFollowsTheCrystalsTheChoiceAndTheLanguage) {
+    EquipItemModel& item = Item("wp-zhihu");
+    item.CheatLvMax();
+    OwnSpirit("one", 1, {"Atk-S"});
+    const int spend = item.LinkCost();
+    ASSERT_GT(spend, 1);
+    hero().Crystal = spend;
+    OpenVillage("Weapon");
+    Tap(On("Showcases/Upper/EquipmentDetails/Buttons/Connect"));
+    Wait(0.1);
+    const auto expect = [&](const char* label, int64_t cost, const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(TextOf("SpiritConnectUiView.connectBtn"), Localize::Txt(label));
+        EXPECT_EQ(TextOf("SpiritConnectUiView.costInfo"),
+                  Format(Localize::Txt("Village_Format_CostInfo_Crystal"), cost ? VillageText::Num(cost) : "0"));
+        const auto amounts = VillageText::PriceStep(hero().Crystal, hero().Crystal - cost);
+        EXPECT_EQ(TextOf("SpiritConnectUiView.beforeCrystal"), amounts.now);
+        EXPECT_EQ(TextOf("SpiritConnectUiView.afterCrystal"), amounts.after);
+    };
+    expect("Spirit_Connect_Do", spend, "enough to link");
+    hero().Crystal = spend - 1;
+    Wait(0.1);
+    expect("Common_No_Crystal", spend, "one crystal short");
+    hero().Crystal = 2 * spend;
+    Wait(0.1);
+    expect("Spirit_Connect_Do", spend, "enough again");
+    Tap("SpiritConnectUiView.connectBtn");
+    Wait(0.1);
+    expect("Spirit_Connect_No", 0, "linked: the same spirit unlinks for nothing");
+    LocalizationManager::Instance()->SetLanguage(LocalizationManager::Japanese);
+    Wait(0.1);
+    expect("Spirit_Connect_No", 0, "in Japanese");
 }
 
 TEST_F(VillageWindowsTest, AButtonThatCannotBePressedSaysWhy) {

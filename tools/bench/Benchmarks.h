@@ -14,6 +14,7 @@ void SkillTree(const GameOptions& options);
 void Village(const GameOptions& options);
 void Pages(const GameOptions& options);
 void Day(const GameOptions& options);
+void ScrollViews(const GameOptions& options);
 
 // The microseconds that one call of `work` takes: the median over several batches of `calls`, after one to warm up.
 double Microseconds(int calls, const std::function<void()>& work);

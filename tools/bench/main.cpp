@@ -20,6 +20,7 @@ constexpr Benchmark kBenchmarks[] = {
     {"village", Bench::Village},
     {"pages", Bench::Pages},
     {"day", Bench::Day},
+    {"scroll-views", Bench::ScrollViews},
 };
 
 } // namespace

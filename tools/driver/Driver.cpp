@@ -1,5 +1,7 @@
 #include "driver/Driver.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/draw/Camera.h"
 #include "engine/physics/Collider.h"
@@ -137,6 +139,13 @@ Offscreen& Driver::Screen() {
     return *screen;
 }
 
+float DrawnSizeOnScreen(const Text& text) {
+    const Node& node = text.GetNode();
+    Transform toScreen = node.WorldTransform();
+    if (!node.GetInParents<Canvas>() && Camera::Main()) toScreen = Camera::Main()->WorldToScreen() * toScreen;
+    return text.DrawnSize() * std::sqrt(std::abs(toScreen.Determinant()));
+}
+
 Value::Object Describe(const Node& node) {
     const Bounds area = OnScreen(node);
     const Value::Array rect = {Nearest(area.min.x), Nearest(kScreenSize.y - area.max.y), Nearest(area.Size().x),
@@ -145,6 +154,7 @@ Value::Object Describe(const Node& node) {
     if (const Text* text = node.GetInChildren<Text>()) {
         facts.emplace_back("text", text->GetText());
         facts.emplace_back("overflow", text->Overflows());
+        facts.emplace_back("size", std::round(DrawnSizeOnScreen(*text) * 10) / 10);
     }
     if (const auto* control = node.Get<Control>()) facts.emplace_back("interactable", control->IsInteractable());
     if (const auto* toggle = node.Get<Toggle>()) facts.emplace_back("on", toggle->IsOn());

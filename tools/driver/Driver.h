@@ -7,6 +7,7 @@
 #include "app/Game.h"
 #include "engine/draw/Offscreen.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
 
 namespace Vellmor {
 
@@ -50,6 +51,8 @@ private:
     std::unique_ptr<Offscreen> screen;
 };
 
+// The size that a text's letters are drawn at, in screen units.
+float DrawnSizeOnScreen(const Text& text);
 // What `read` answers about a node.
 Value::Object Describe(const Node& node);
 

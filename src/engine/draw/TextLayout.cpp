@@ -62,6 +62,12 @@ private:
 
 bool IsBlank(char32_t code) { return code <= U' ' || code == kNoBreakSpace; }
 
+// The letters that the Unicode rules class as conditional Japanese starters.
+bool IsSmallKanaOrLongVowel(char32_t code) {
+    constexpr std::u32string_view kSmall = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶーｧｨｩｪｫｬｭｮｯｰ";
+    return kSmall.find(code) != kSmall.npos || (code >= U'\u31F0' && code <= U'\u31FF');
+}
+
 // Where the line that begins at `first` ends.
 size_t LineEnd(TextLayout& layout, const std::string& breaks, size_t first, float maxWidth) {
     size_t afterBreak = first;
@@ -71,6 +77,7 @@ size_t LineEnd(TextLayout& layout, const std::string& breaks, size_t first, floa
         const TextLayout::Glyph& glyph = layout.glyphs[i];
         width += glyph.advance;
         if (width > maxWidth + 0.01f && i > first && !IsBlank(glyph.code)) {
+            layout.wraps = true;
             if (afterBreak > first) {
                 if (!IsBlank(layout.glyphs[afterBreak - 1].code)) layout.breaksInRun = true;
                 return afterBreak;
@@ -100,6 +107,11 @@ TextLayout LayOutText(std::string_view richText, const TextStyle& style, float m
     std::string breaks(codes.size(), '\0');
     init_linebreak();
     set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks.data());
+    // Japanese lines do not start with a small kana or the long-vowel mark, as in バタ|ー: the strict reading of the
+    // Unicode rules, which the line breaker leaves to its caller.
+    for (size_t i = 0; i + 1 < codes.size(); ++i) {
+        if (breaks[i] == LINEBREAK_ALLOWBREAK && IsSmallKanaOrLongVowel(codes[i + 1])) breaks[i] = LINEBREAK_NOBREAK;
+    }
 
     for (size_t first = 0; first < codes.size();) {
         const size_t next = LineEnd(layout, breaks, first, maxWidth);

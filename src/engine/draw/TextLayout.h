@@ -34,7 +34,8 @@ struct TextLayout {
     std::vector<Glyph> glyphs;
     std::vector<Line> lines;
     Vec2 size;
-    bool splitsWord = false; // a run was too long for its line and had to break anywhere
+    bool wraps = false;       // a line ends because it is full, not at a line break of the text
+    bool splitsWord = false;  // a run was too long for its line and had to break anywhere
     bool breaksInRun = false; // a line ends between two letters, as Han and kana may, rather than at a space
 };
 

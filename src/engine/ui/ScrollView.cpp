@@ -18,6 +18,7 @@ void ScrollView::Wire(Fields& fields) {
 
 void ScrollView::SetContent(Node& node) {
     content = node;
+    rest.reset();
     StopMovement();
 }
 
@@ -78,7 +79,12 @@ void ScrollView::OnFrame() {
         velocity = velocity.Length() < kRestingSpeed ? Vec2{} : velocity * std::pow(kSpeedLeftAfterOneSecond, seconds);
     }
     draggedThisFrame = {};
-    // Also at rest, since the content may have been resized or moved by code.
+    // At rest the view works again only once the content has been resized or moved by code, or its cards changed. A
+    // strip's cards are laid out by its content, which a change of their number or sizes resizes.
+    const bool still = !dragging && velocity == Vec2{};
+    if (!still) rest.reset();
+    const Rest before = AtRest();
+    if (rest == before) return;
     if (snapToItems && horizontal && !dragging && std::abs(velocity.x) < kSnapSpeed) {
         velocity = {};
         const float offset = SnapOffset();
@@ -87,6 +93,8 @@ void ScrollView::OnFrame() {
     }
     Move(dragging ? Vec2{} : velocity * seconds);
     if (thumb) UpdateThumb();
+    // Settled once a frame of this work leaves it where it was.
+    if (still && AtRest() == before) rest = before;
 }
 
 float ScrollView::SnapOffset() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/input/Pointer.h"
 #include "engine/scene/Fields.h"
 
@@ -42,11 +44,20 @@ private:
     // Screen units that bring the nearest card to the start of the strip; zero when there is no card.
     float SnapOffset() const;
 
+    // What a view at rest shows; while it stays the same, there is nothing to move, snap or mark.
+    struct Rest {
+        Bounds content, view;
+        int items;
+        bool operator==(const Rest&) const = default;
+    };
+    Rest AtRest() const { return {ContentBounds(), ViewBounds(), content->ChildCount()}; }
+
     Ref<Node> content;
     Ref<Node> thumb; // shows within its parent which part of a long list is in view
     Vec2 velocity;   // screen units a real second
     Vec2 draggedThisFrame;
     bool dragging = false;
+    std::optional<Rest> rest; // since it came to rest
 };
 
 } // namespace Vellmor

@@ -17,6 +17,7 @@ bool Exceeds(Vec2 size, Vec2 room) { return size.x > room.x + 1 || size.y > room
 void Text::Wire(Fields& fields) {
     Graphic::Wire(fields);
     fields("text", text)("size", size)("minSize", minSize)("lineSpacing", lineSpacing)("bold", bold)("wrap", wrap);
+    fields("keepWords", keepWords);
     fields("align", align, {"Left", "Center", "Right"})("valign", valign, {"Top", "Middle", "Bottom"});
     fields("outline", outline)("outlineColor", outlineColor);
 }
@@ -48,22 +49,40 @@ const TextLayout& Text::Fitted() const {
     if (fitted && fitted->room == room) return fitted->layout;
     float fontSize = size;
     TextLayout layout = LayOut(room.x, fontSize);
+    const bool wrapsAtFullSize = layout.wraps;
     while (minSize > 0 && fontSize > minSize && (Exceeds(layout.size, room) || layout.splitsWord)) {
         fontSize = std::max(minSize, fontSize - kShrinkStep);
         layout = LayOut(room.x, fontSize);
     }
-    // A label that may shrink keeps its words whole: Han and kana may break between any two letters, which cuts a
-    // word such as カード in two, so a smaller size that needs no such break is taken when there is one.
-    if (minSize > 0 && layout.breaksInRun && !Exceeds(layout.size, room)) {
+    // A short label that may shrink keeps its words whole: Han and kana may break between any two letters, which cuts
+    // a word such as カード in two, so a smaller size that needs no such break is taken when there is one. That is
+    // for tabs (which say so) and boxes of one line; a paragraph breaks between letters as its language allows.
+    if (minSize > 0 && layout.breaksInRun && !Exceeds(layout.size, room) && (keepWords || IsOneLineBox(room))) {
         for (float smaller = fontSize - kShrinkStep; smaller >= minSize - 0.01f; smaller -= kShrinkStep) {
             TextLayout whole = LayOut(room.x, std::max(minSize, smaller));
             if (whole.breaksInRun || whole.splitsWord || Exceeds(whole.size, room)) continue;
             layout = std::move(whole);
+            fontSize = std::max(minSize, smaller);
             break;
         }
     }
-    fitted = {room, std::move(layout)};
+    fitted = {room, std::move(layout), fontSize, wrapsAtFullSize};
     return fitted->layout;
+}
+
+bool Text::IsOneLineBox(Vec2 room) const {
+    if (text.find('\n') != std::string::npos) return false;
+    return LayOut(kEndless, size).size.y * (1 + lineSpacing) > room.y + 1;
+}
+
+bool Text::WrapsAtFullSize() const {
+    Fitted();
+    return fitted->wrapsAtFullSize;
+}
+
+float Text::DrawnSize() const {
+    Fitted();
+    return fitted->fontSize;
 }
 
 Bounds Text::TextBounds() const {

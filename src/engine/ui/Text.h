@@ -26,8 +26,17 @@ public:
 
     // The room that the laid-out text takes, in the node's own space.
     Vec2 TextSize() const { return Fitted().size; }
+    // A line of the laid-out text ends because it is full rather than at a line break of the text.
+    bool Wraps() const { return Fitted().wraps; }
+    // The same at the text's own size, before it shrinks to fit: the text is a paragraph rather than a label.
+    bool WrapsAtFullSize() const;
+    // A label that shrinks rather than break a word between letters, as a tab does.
+    bool KeepsWords() const { return keepWords; }
     // A line of the laid-out text ends between two letters rather than at a space (Han and kana allow it).
     bool BreaksInsideWord() const { return Fitted().breaksInRun; }
+    // The size that the letters are drawn at once the text has shrunk to fit, in the node's own space; a <size> tag
+    // draws its own letters at the size it names.
+    float DrawnSize() const;
     // Where the laid-out text is drawn, in the node's own space.
     Bounds TextBounds() const;
     // The text is larger than its rectangle, even at `minSize`.
@@ -43,9 +52,13 @@ private:
     struct Measured {
         Vec2 room;
         TextLayout layout;
+        float fontSize; // as shrunk
+        bool wrapsAtFullSize;
     };
     const TextLayout& Fitted() const;
     TextLayout LayOut(float width, float fontSize) const;
+    // The room holds one line of the text at its full size, not two.
+    bool IsOneLineBox(Vec2 room) const;
     void Invalidate();
 
     std::string text;
@@ -54,6 +67,7 @@ private:
     float lineSpacing = 1;
     bool bold = false;
     bool wrap = true;
+    bool keepWords = false; // a label (a tab) that shrinks rather than break a word of Han or kana between letters
     Horizontal align = Horizontal::Center;
     Vertical valign = Vertical::Middle;
     float outline = 0;

@@ -130,11 +130,13 @@ void BuildPlanIcon::OnFirstFrame() {
     }
     if (key == "mee1") Check();
     Refresh();
-    Every(intervalSec, [this] {
-        for (const Ref<Node>& line : _lines) {
-            if (line) line->SetShown(SkillIcon::InView(line->Position(), viewportOffset));
-        }
-    }, Clock::Real);
+    Every(intervalSec, [this] { CullLines(); }, Clock::Real);
+}
+
+void BuildPlanIcon::CullLines() {
+    for (const Ref<Node>& line : _lines) {
+        if (line) line->SetShown(SkillIcon::InView(line->Position(), viewportOffset));
+    }
 }
 
 void BuildPlanIcon::Refresh() {

@@ -23,6 +23,8 @@ public:
     void Reset();
     int getLinkingCount(int plan) const;
     void SetLocked();
+    // Hides the node's lines that lie well outside the view and shows the others.
+    void CullLines();
     Status Stat() const { return stat; }
     bool CanRecord() const { return canRecord; }
     void Wire(Fields& fields) override;

@@ -60,8 +60,13 @@ void BuildPlanTreeController::ResetSkillButton() {
 
 void BuildPlanTreeController::Cull() {
     if (!battleSkillContent->IsShownInTree()) return;
+    // As on the skill page: a node that this pass shows or hides takes its lines along at once.
     for (const Ref<Node>& node : _battleSkills) {
-        if (node) node->SetShown(UI::SkillIcon::InView(node->Position(), viewportOffset));
+        if (!node) continue;
+        const bool inView = UI::SkillIcon::InView(node->Position(), viewportOffset);
+        if (node->IsShown() == inView) continue;
+        node->SetShown(inView);
+        node->Need<BuildPlanIcon>().CullLines();
     }
 }
 

@@ -155,9 +155,14 @@ void SkillManager::ShowHint() {
 
 void SkillManager::Cull() {
     if (!battleSkillContent->IsShownInTree()) return;
+    // A node that this pass shows or hides takes its lines along at once: the node's own timer would come up to a
+    // second later, and has not even begun for a node that is shown for the first time.
     for (const Ref<Node>& node : *_battleSkills) {
         if (!node) continue;
-        node->SetShown(SkillIcon::InView(node->Position(), viewportOffset));
+        const bool inView = SkillIcon::InView(node->Position(), viewportOffset);
+        if (node->IsShown() == inView) continue;
+        node->SetShown(inView);
+        node->Need<SkillIcon>().CullLines();
     }
 }
 

@@ -124,14 +124,21 @@ Bounds LockBtnUiView::PadlockPlace(const Node& control) const {
     return Bounds::Around({whole.max.x - side * 0.7f, whole.max.y}, {side / 2, side / 2});
 }
 
+bool LockBtnUiView::NameChanged(const Node& control) const {
+    // A control without a name may get one later, once its text is filled in; only then is it looked for again.
+    if (!placed->named) return NameOf(control, GetNode()) != nullptr;
+    const Ref<const Text>& name = placed->name;
+    return !name || !name->GetNode().IsShownInTree() || name->GetText() != placed->text;
+}
+
 void LockBtnUiView::OnFrame() {
     Node* icon = GetNode().Find("Icon");
     const Node* control = GetNode().Parent();
     if (!icon || !icon->IsShown() || !control) return;
     const Bounds whole = control->WorldBounds();
-    if (placed && placed->control == whole && (!placed->name || placed->name->GetText() == placed->text)) return;
+    if (placed && placed->control == whole && !NameChanged(*control)) return;
     const Text* name = NameOf(*control, GetNode());
-    placed = Placed{whole, name, name ? name->GetText() : ""};
+    placed = Placed{whole, name, name != nullptr, name ? name->GetText() : ""};
     const Bounds place = PadlockPlace(*control);
     const Vec2 shift = place.Center() - GetNode().WorldBounds().Center();
     if (icon->Size() != place.Size()) icon->SetSize(place.Size());

@@ -62,9 +62,12 @@ private:
     struct Placed {
         Bounds control;
         Ref<const Text> name;
+        bool named; // the name may be gone since
         std::string text;
     };
     std::optional<Placed> placed;
+    // Since the padlock was placed, the control's name has come, gone, hidden or changed.
+    bool NameChanged(const Node& control) const;
 };
 
 } // namespace Vellmor

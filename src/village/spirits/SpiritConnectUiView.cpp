@@ -1,6 +1,7 @@
 #include "village/spirits/SpiritConnectUiView.h"
 
 #include "combat/creatures/Hero.h"
+#include "foundation/LocalizationManager.h"
 #include "foundation/Localize.h"
 #include "foundation/boot/GameManager.h"
 #include "foundation/screens/Modal.h"
@@ -142,6 +143,12 @@ void SpiritConnectUiView::OnFrame() {
     if (!_weaponModel || !hero) return;
     spend = _weaponModel->LinkCost();
     const bool current = SelectedIsCurrent();
+    // The button and the price lines are written again only when what they tell has changed.
+    const Shown now{_selModel != nullptr, current, hero->Crystal, spend};
+    const std::string& language = LocalizationManager::Instance()->language;
+    if (shown == now && shownLanguage == language) return;
+    shown = now;
+    shownLanguage = language;
     // Removing a link costs nothing and so needs nothing in hand.
     const bool affordable = current || hero->Crystal >= spend;
     connectBtn->SetInteractable(_selModel && affordable);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -41,6 +42,17 @@ private:
     EquipItemModel* _weaponModel = nullptr;
     SpiritModel* _selModel = nullptr;
     std::string _nameRank;
+
+    // What the button and the price lines last told, and all that they tell it from.
+    struct Shown {
+        bool chosen; // a spirit
+        bool current;
+        int64_t crystals;
+        int spend;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> shown;
+    std::string shownLanguage;
 };
 
 } // namespace Vellmor

@@ -197,6 +197,35 @@ TEST_F(VillageWindowsTest, EveryButtonThatCannotBePressedWearsTheGreyedLookAndSa
     check({{"VillageScrollUiView.interpretedButton", false, "Not found yet"}});
 }
 
+// The labels of one row of buttons are drawn at one size, on as many lines, whatever each says.
+TEST_F(VillageWindowsTest, TheLabelsOfARowOfButtonsShareTheirSize) {
+    const auto expectOneSize = [&](const std::string& row, std::initializer_list<const char*> names) {
+        SCOPED_TRACE(row);
+        std::vector<const Text*> labels;
+        for (const char* name : names) labels.push_back(At(row + name).GetInChildren<Text>());
+        for (const Text* label : labels) {
+            SCOPED_TRACE(label->GetText());
+            EXPECT_FLOAT_EQ(label->DrawnSize(), labels.front()->DrawnSize());
+            EXPECT_FLOAT_EQ(label->TextSize().y, labels.front()->TextSize().y);
+            EXPECT_FALSE(label->Overflows());
+        }
+    };
+    hero().Gold = 1000;
+    Item("wp-zhihu").CheatLvMax();
+    OwnSpirit("grown", SpiritModel::MaxLv, {"Atk-S", "Def-A", "Hit-B"});
+    OpenVillage("Weapon");
+    Tap(On("Items/Viewport/Weapon/" + EquipManager::WeaponModels()[1]->key)); // not made yet
+    const std::string equipment = On("Showcases/Upper/EquipmentDetails/Buttons/");
+    ASSERT_EQ(TextOf(equipment + "Equip"), "Not made yet");
+    expectOneSize(equipment, {"Rebuild", "Connect", "Equip"});
+    EXPECT_LT(At(equipment + "Equip").GetInChildren<Text>()->DrawnSize(), 44); // it had to shrink to stay on one line
+
+    LocalizationManager::Instance()->SetLanguage(LocalizationManager::Japanese);
+    Tap(On("Tabs/Spirit"));
+    Tap(On("Items/Viewport/Spirit/grown"));
+    expectOneSize(On("Showcases/Upper/SpiritDetails/Buttons/"), {"Intensify", "Evolution", "Bye"});
+}
+
 TEST_F(VillageWindowsTest, ThePriceLinesOfTheWindowsTellALargeBalanceFromWhatStays) {
     hero().Gold = 150'000'000;
     ItemAt("am-hujia", 3, {5, 0, 0}); // a rebuild of four gold

@@ -25,7 +25,7 @@ std::unique_ptr<Component> ComponentRegistry::Make(std::string_view name) const 
 }
 
 void AddEngineComponents(ComponentRegistry& registry) {
-    registry.Add<Canvas, Clip, Row, Column, Grid, LayoutElement, Image, Text>();
+    registry.Add<Canvas, Clip, Row, Column, Grid, LayoutElement, Image, Text, TextSizeGroup>();
     registry.Add<Button, Toggle, ToggleGroup, Slider, ScrollView, InputField>();
     registry.Add<Camera, SpriteRenderer, BurstPlayer, Animator, SlideIn, AudioSource>();
     registry.Add<RigidBody, BoxCollider, CircleCollider, EdgeCollider>();

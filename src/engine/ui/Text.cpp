@@ -4,6 +4,7 @@
 
 #include "engine/draw/Painter.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Button.h"
 
 namespace Vellmor {
 
@@ -35,6 +36,7 @@ void Text::SetFontSize(float value) {
 
 void Text::Invalidate() {
     fitted.reset();
+    atGroupSize.reset();
     naturalWidth.reset();
     heightAtWidth.reset();
     GetNode().InvalidateLayout();
@@ -44,9 +46,9 @@ TextLayout Text::LayOut(float width, float fontSize) const {
     return LayOutText(text, {size, fontSize / size, lineSpacing, bold}, wrap ? width : kEndless);
 }
 
-const TextLayout& Text::Fitted() const {
+const Text::Measured& Text::Alone() const {
     const Vec2 room = GetNode().Size();
-    if (fitted && fitted->room == room) return fitted->layout;
+    if (fitted && fitted->room == room) return *fitted;
     float fontSize = size;
     TextLayout layout = LayOut(room.x, fontSize);
     const bool wrapsAtFullSize = layout.wraps;
@@ -67,7 +69,37 @@ const TextLayout& Text::Fitted() const {
         }
     }
     fitted = {room, std::move(layout), fontSize, wrapsAtFullSize};
-    return fitted->layout;
+    return *fitted;
+}
+
+const Text::Measured& Text::Shown() const {
+    const Measured& alone = Alone();
+    if (!group) return alone;
+    const float shared = group->Size();
+    if (shared >= alone.fontSize) return alone;
+    if (!atGroupSize || atGroupSize->room != alone.room || atGroupSize->fontSize != shared) {
+        atGroupSize = {alone.room, LayOut(alone.room.x, shared), shared, alone.wrapsAtFullSize};
+    }
+    return *atGroupSize;
+}
+
+void TextSizeGroup::OnWired() {
+    for (Button* button : GetNode().GetAllInChildren<Button>(true)) {
+        Text* label = button->GetNode().GetInChildren<Text>(true);
+        if (!label) continue;
+        label->group = this;
+        members.emplace_back(label);
+    }
+}
+
+float TextSizeGroup::Size() const {
+    float smallest = kEndless;
+    for (const Ref<Text>& member : members) {
+        if (member && member->GetNode().IsShownInTree() && !member->GetText().empty()) {
+            smallest = std::min(smallest, member->Alone().fontSize);
+        }
+    }
+    return smallest;
 }
 
 bool Text::IsOneLineBox(Vec2 room) const {
@@ -75,15 +107,9 @@ bool Text::IsOneLineBox(Vec2 room) const {
     return LayOut(kEndless, size).size.y * (1 + lineSpacing) > room.y + 1;
 }
 
-bool Text::WrapsAtFullSize() const {
-    Fitted();
-    return fitted->wrapsAtFullSize;
-}
+bool Text::WrapsAtFullSize() const { return Shown().wrapsAtFullSize; }
 
-float Text::DrawnSize() const {
-    Fitted();
-    return fitted->fontSize;
-}
+float Text::DrawnSize() const { return Shown().fontSize; }
 
 Bounds Text::TextBounds() const {
     const Vec2 room = TextSize();

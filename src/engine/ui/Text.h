@@ -2,12 +2,15 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/draw/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
 namespace Vellmor {
+
+class TextSizeGroup;
 
 // Shows rich text (`<color=#RRGGBB>`, `<size=N>`) in its rectangle.
 class Text : public Graphic {
@@ -49,13 +52,17 @@ public:
     Event<> onChanged;
 
 private:
+    friend class TextSizeGroup;
     struct Measured {
         Vec2 room;
         TextLayout layout;
         float fontSize; // as shrunk
         bool wrapsAtFullSize;
     };
-    const TextLayout& Fitted() const;
+    const TextLayout& Fitted() const { return Shown().layout; }
+    // As the text would be laid out on its own, and as it is shown: at its group's size, when that is smaller.
+    const Measured& Alone() const;
+    const Measured& Shown() const;
     TextLayout LayOut(float width, float fontSize) const;
     // The room holds one line of the text at its full size, not two.
     bool IsOneLineBox(Vec2 room) const;
@@ -74,8 +81,22 @@ private:
     Color outlineColor = Color::Rgb(0x2A1C14);
 
     mutable std::optional<Measured> fitted;
+    mutable std::optional<Measured> atGroupSize;
+    Ref<TextSizeGroup> group;
     mutable std::optional<float> naturalWidth;
     mutable std::optional<Vec2> heightAtWidth;
+};
+
+// Shows the labels of the buttons below its node at one size, the smallest that any of the shown ones takes on its own,
+// so that a row of buttons reads as one: a label that needs two lines or a smaller size does not stand out.
+class TextSizeGroup : public Component {
+public:
+    float Size() const;
+
+private:
+    void OnWired() override;
+
+    std::vector<Ref<Text>> members;
 };
 
 } // namespace Vellmor

@@ -234,7 +234,10 @@ void CheckStatNames(const Configs::Config& config, std::vector<std::string>& pro
         };
         const auto same = [](const std::string& label, const std::string& name, size_t) { return label == name; };
         check("StatusPageUi_" + lower + "Title", same);
-        check("ExStageInfo_Stat_" + lower, same);
+        // The rift window keeps its own Chinese labels of the monsters' boosts ("HP回复"), in both scripts.
+        check("ExStageInfo_Stat_" + lower, [&](const std::string& label, const std::string& name, size_t language) {
+            return language < 2 || label == name;
+        });
         // A growth rate begins with its stat's name, which English shortens to three capitals.
         const auto growth = [](const std::string& label, const std::string& name, size_t language) {
             if (language != 3) return label.starts_with(name);

@@ -13,6 +13,7 @@
 #include "growth/skill/SkillManager.h"
 #include "rewards/tutorials/TutorialsManager.h"
 #include "foundation/screens/Modal.h"
+#include "foundation/screens/help/InfoButton.h"
 #include "foundation/screens/help/InfoManager.h"
 #include "rewards/story/StoryPanelUiController.h"
 #include "stages/exception/ExStage.h"
@@ -89,6 +90,12 @@ protected:
                     ADD_FAILURE() << text->GetNode().Path() << " is still in English: " << text->GetText();
             }
         }
+        // A help button wears the round face of the icon buttons wherever it stands.
+        for (const UI::InfoButton* help : Scene::Root().GetAllInChildren<UI::InfoButton>()) {
+            const Image* face = help->GetNode().Get<Image>();
+            if (help->GetNode().IsShownInTree() && (!face || face->sprite.Path() != "UI/Kit/RoundButton"))
+                ADD_FAILURE() << help->GetNode().Path() << " wears another face than the help button's";
+        }
         // A short label fits on its line, or breaks between words: Han and kana may break between any two letters,
         // which would cut a word of a few letters in two.
         for (const Text* text : Scene::Root().GetAllInChildren<Text>()) {
@@ -151,6 +158,12 @@ protected:
 
 TEST_F(LateSave, TheGrowthPagesAndWindowsFit) {
     InEveryLanguage([&] {
+        Settle();
+        Tap("/UI/Top Bar/Content/Buttons/Settings");
+        Wait(0.3);
+        Fits("settings");
+        Tap("/UI/Settings/Panel/Close");
+        Wait(0.2);
         TapTab("Status");
         Fits("status");
         Tap("StatusManager.rebornWndBtn");
@@ -301,6 +314,8 @@ TEST_F(LateSave, EveryStoryPageAndEveryHelpWindowFits) {
 
 TEST_F(LateSave, TheRiftWindowsOfEveryAreaFit) {
     UserData::data().Save("Story/Exception-1", true);
+    // More spirits than the list holds, as a player who won them all at once has: the window says it is full.
+    while (SpiritsController::hasAmount() < SpiritsController::maxAmount() + 4) SpiritsController::AddCheatSpirit(0, 0);
     for (const auto& area : GameManager::AreaDataArray()) {
         if (ExStage::Progress* rift = ExStage::NewExStage(area.key)) rift->ResetAppearTime();
     }

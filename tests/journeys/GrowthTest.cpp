@@ -429,6 +429,38 @@ TEST_F(Growth, TheInfoPanelOfATalentShowsItsLevelAndItsPriceInSouls) {
     EXPECT_EQ(At("SkillInfo.btnCostImage").Need<Image>().sprite, Sprite::Load("UI/Icons/top_bar_skill"));
 }
 
+// Short of souls or of skill points, the button says so, as the village's buttons do, and the price turns red.
+TEST_F(Growth, AnOpenNodeThatThePlayerCannotPayForSaysWhatIsShort) {
+    StartNewGame();
+    hero().Soul = 0;
+    hero().Skp = 0;
+    OpenSkills();
+    const struct {
+        const char* tree;
+        const char* node;
+        const char* shortLabel;
+        const char* label;
+        std::function<void()> pay;
+    } cases[] = {
+        {"SkillManager.skillToggle", "SkillManager.battleSkillContent/atk-n-1", "No skill points", "Learn",
+         [&] { hero().AddSkp(1, "test"); }},
+        {"SkillManager.talentToggle", "SkillManager.talentSkillContent/tl-level", "Too few souls", "Level Up",
+         [&] { hero().Soul = 1'000'000; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.node);
+        Tap(c.tree);
+        Choose(c.node);
+        EXPECT_FALSE(At("SkillInfo.button").Need<Button>().IsInteractable());
+        EXPECT_EQ(TextOf("SkillInfo.btnActive"), c.shortLabel);
+        c.pay();
+        Choose(c.node);
+        EXPECT_TRUE(At("SkillInfo.button").Need<Button>().IsInteractable());
+        EXPECT_EQ(TextOf("SkillInfo.btnActive"), c.label);
+        Tap("SkillInfo/Close");
+    }
+}
+
 TEST_F(Growth, TheLegendOfTheTreeTogglesAndIsPutAwayWithThePage) {
     StartNewGame();
     OpenSkills();

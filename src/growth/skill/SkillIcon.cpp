@@ -448,6 +448,7 @@ void SkillIcon::RefreshGetButton() {
             get.SetInteractable(true);
             get.onClick.Add(this, &SkillIcon::LevelUp);
         } else {
+            info.btnActive->SetText(Localize::Txt("SkillIcon_btnTxt_noSoul"));
             info.btnCostValue->color = kCostShort;
         }
         return;
@@ -467,6 +468,7 @@ void SkillIcon::RefreshGetButton() {
         get.SetInteractable(true);
         get.onClick.Add(this, &SkillIcon::Learn);
     } else {
+        info.btnActive->SetText(Localize::Txt("SkillIcon_btnTxt_noSkp"));
         info.btnCostValue->color = kCostShort;
     }
 }

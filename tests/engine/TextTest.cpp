@@ -28,7 +28,13 @@ TEST_F(TextTest, LinesBreakByTheRulesOfEachScript) {
     const Case cases[] = {
         {"获得<color=#FF0000>金币</color>Gold coins", 500, {"获得金币", "Gold coins"}},
         {"你好世界。再见", 400, {"你好世", "界。再见"}},
-        {"ほのかにバターが香る", 600, {"ほのかにバ", "ターが香る"}}, // no line starts with ー
+        {"ほのかにバターが香る", 600, {"ほのかに", "バターが香る"}}, // a word of katakana stays whole
+        {"ほのかにバター", 500, {"ほのかに", "バター"}},
+        {"毎日7日に", 300, {"毎日", "7日に"}},                     // and a number with what it counts
+        {"これはスキルポイント３", 800, {"これは", "スキルポイント３"}},
+        {"本当に出ますか？", 700, {"本当に出", "ますか？"}},      // no last line of a letter or two
+        {"あいうえおかきくけこさ。", 500, {"あいうえお", "かきく", "けこさ。"}},
+        {"one two three four", 860, {"one two", "three four"}},     // nor of one word
         {"はいちょっと", 400, {"はい", "ちょっと"}},                   // nor with a small kana
         {"一<size=200>二三</size>四五", 400, {"一二", "三四五"}},
         {"one\n\ntwo  ", 900, {"one", "", "two"}},
@@ -79,7 +85,7 @@ TEST_F(TextTest, OnlyAShortLabelShrinksToKeepAWordWhole) {
         {"Tab", "abcd efgh", 100, {"abcd", "efgh"}},                // breaks at its space, at full size
         {"One line", "金のなる木だ", 66, {"金のなる木だ"}},         // two lines fit only from 80 down
         {"Paragraph", "你好，世界。", 100, {"你好，世", "界。"}},   // no "。" at the start of a line
-        {"Paragraph", "月間カード", 100, {"月間カー", "ド"}},
+        {"Paragraph", "月間カード", 100, {"月間", "カード"}},
         {"Paragraph", "abcd efgh", 100, {"abcd", "efgh"}},
     };
     for (const Case& c : cases) {

@@ -43,6 +43,50 @@ constexpr std::string_view kLanguages[] = {LocalizationManager::SimplifiedChines
 
 constexpr float kBodyTextSize = 40; // screen units
 
+// A paragraph that wraps and then ends on a line of one or two letters of Han or kana, or of one English word: the
+// eye reads it as a stray. Each paragraph of a text, between its line breaks, is looked at alone.
+std::vector<std::string> StrayLastLines(const Text& text) {
+    const TextLayout& layout = text.Layout();
+    std::vector<std::string> strays;
+    const auto isPunctuation = [](char32_t c) {
+        return c < U'0' || (c > U'9' && c < U'A') || (c >= U'\u3000' && c <= U'\u303F') || (c >= U'\uFF00' && c <= U'\uFF0F') ||
+               c == U'\uFF1F' || c == U'\uFF01' || c == U'\uFF1A' || c == U'\uFF1B' || c == U'\u2026' || c == U'\u201D' ||
+               c == U'\u2019' || c == U'\u300D';
+    };
+    for (size_t i = 1; i < layout.lines.size(); ++i) {
+        const auto breaksBetween = [&](size_t from, size_t to) {
+            for (size_t g = from; g < to; ++g)
+                if (layout.glyphs[g].code == U'\n') return true;
+            return false;
+        };
+        const TextLayout::Line& line = layout.lines[i];
+        // The line above ran to the edge rather than ending at a line break of the text.
+        const bool wrapped = !breaksBetween(layout.lines[i - 1].end, line.first);
+        const bool last = i + 1 == layout.lines.size() || breaksBetween(line.end, layout.lines[i + 1].first);
+        if (!wrapped || !last) continue;
+        int letters = 0, wide = 0;
+        bool space = false;
+        for (size_t g = line.first; g < line.end; ++g) {
+            const char32_t c = layout.glyphs[g].code;
+            if (c == U' ' || c == U'\u00A0') space = true;
+            if (isPunctuation(c)) continue;
+            ++letters;
+            if (c >= U'\u2E80') ++wide;
+        }
+        // A label of two words may well take a line each.
+        bool spaceAbove = false;
+        for (size_t g = layout.lines[i - 1].first; g < layout.lines[i - 1].end; ++g)
+            spaceAbove |= layout.glyphs[g].code == U' ' || layout.glyphs[g].code == U'\u00A0';
+        const bool stray = wide > 0 ? letters <= 2 : !space && letters > 0 && spaceAbove;
+        if (stray) {
+            std::string shown;
+            for (size_t g = line.first; g < line.end; ++g) shown += EncodeUtf8(std::u32string(1, layout.glyphs[g].code));
+            strays.push_back(shown);
+        }
+    }
+    return strays;
+}
+
 // The developer's panels are not seen by players.
 bool IsForDevelopers(const Node& node) { return node.Path().starts_with("/View Root/Debug Viewer"); }
 
@@ -113,6 +157,11 @@ protected:
             if (paragraph && DrawnSizeOnScreen(*text) < kBodyTextSize - 0.01f)
                 ADD_FAILURE() << text->GetNode().Path() << " is a paragraph drawn at " << DrawnSizeOnScreen(*text)
                               << ": " << text->GetText();
+        }
+        for (const Text* text : Scene::Root().GetAllInChildren<Text>()) {
+            if (!text->GetNode().IsShownInTree() || IsForDevelopers(text->GetNode())) continue;
+            for (const std::string& stray : StrayLastLines(*text))
+                ADD_FAILURE() << "STRAY\t" << text->GetNode().Path() << "\t" << stray << "\t" << text->GetText();
         }
         // With LATE_SIZES set to a file, every shown text is listed there with the size it is drawn at.
         if (const char* file = std::getenv("LATE_SIZES")) {

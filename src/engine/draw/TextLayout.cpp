@@ -68,8 +68,53 @@ bool IsSmallKanaOrLongVowel(char32_t code) {
     return kSmall.find(code) != kSmall.npos || (code >= U'\u31F0' && code <= U'\u31FF');
 }
 
+bool IsKatakana(char32_t code) {
+    return (code >= U'\u30A1' && code <= U'\u30FF' && code != U'\u30FB') || (code >= U'\u31F0' && code <= U'\u31FF') ||
+           (code >= U'\uFF66' && code <= U'\uFF9F');
+}
+
+bool IsDigit(char32_t code) { return (code >= U'0' && code <= U'9') || (code >= U'\uFF10' && code <= U'\uFF19'); }
+
+// Marks that stand beside letters without being read as one: brackets, stops, commas, quotes, dots, arrows.
+bool IsMark(char32_t code) {
+    return (code < U'0') || (code > U'9' && code < U'A') || (code > U'Z' && code < U'a') || (code > U'z' && code < U'\u00C0') ||
+           (code >= U'\u2000' && code <= U'\u2BFF') || (code >= U'\u3000' && code <= U'\u303F') ||
+           (code >= U'\uFF01' && code <= U'\uFF0F') || (code >= U'\uFF1A' && code <= U'\uFF20') ||
+           (code >= U'\uFF3B' && code <= U'\uFF40') || (code >= U'\uFF5B' && code <= U'\uFF65');
+}
+
+// A letter of Han or kana, which a line may end after.
+bool IsWideLetter(char32_t code) { return code >= U'\u2E80' && !IsMark(code); }
+
+// A last line that the eye reads as a stray: one or two letters of Han or kana, or a single word of a script that
+// breaks at spaces.
+bool IsStray(const TextLayout& layout, size_t first, size_t end) {
+    while (end > first && IsBlank(layout.glyphs[end - 1].code)) --end; // the line break and the spaces before it
+    int wide = 0;
+    bool letters = false, blank = false;
+    for (size_t i = first; i < end; ++i) {
+        const char32_t code = layout.glyphs[i].code;
+        if (IsBlank(code)) blank = true;
+        if (IsWideLetter(code)) ++wide;
+        if (!IsMark(code) && !IsBlank(code)) letters = true;
+    }
+    return wide > 0 ? wide <= 2 : letters && !blank;
+}
+
+float Width(const TextLayout& layout, size_t first, size_t end) {
+    while (end > first && IsBlank(layout.glyphs[end - 1].code)) --end;
+    float width = 0;
+    for (size_t i = first; i < end; ++i) width += layout.glyphs[i].advance;
+    return width;
+}
+
+struct LineSpan {
+    size_t first, next;
+    bool full; // it ended because the next letter did not fit, not at a line break of the text
+};
+
 // Where the line that begins at `first` ends.
-size_t LineEnd(TextLayout& layout, const std::string& breaks, size_t first, float maxWidth) {
+LineSpan LineEnd(TextLayout& layout, const std::string& breaks, size_t first, float maxWidth) {
     size_t afterBreak = first;
     size_t afterNoBreakSpace = first;
     float width = 0;
@@ -80,17 +125,36 @@ size_t LineEnd(TextLayout& layout, const std::string& breaks, size_t first, floa
             layout.wraps = true;
             if (afterBreak > first) {
                 if (!IsBlank(layout.glyphs[afterBreak - 1].code)) layout.breaksInRun = true;
-                return afterBreak;
+                return {first, afterBreak, true};
             }
-            if (afterNoBreakSpace > first) return afterNoBreakSpace;
+            if (afterNoBreakSpace > first) return {first, afterNoBreakSpace, true};
             layout.splitsWord = true;
-            return i;
+            return {first, i, true};
         }
-        if (breaks[i] == LINEBREAK_MUSTBREAK) return i + 1;
+        if (breaks[i] == LINEBREAK_MUSTBREAK) return {first, i + 1, false};
         if (breaks[i] == LINEBREAK_ALLOWBREAK) afterBreak = i + 1;
         if (glyph.code == kNoBreakSpace) afterNoBreakSpace = i + 1;
     }
-    return layout.glyphs.size();
+    return {first, layout.glyphs.size(), false};
+}
+
+// A paragraph that runs onto a stray last line takes the last words of the line above down to it, where they fit
+// beside it: the paragraph keeps its number of lines, so nothing around it moves.
+void KeepLastLinesCompany(TextLayout& layout, const std::string& breaks, std::vector<LineSpan>& spans, float maxWidth) {
+    for (size_t k = 1; k < spans.size(); ++k) {
+        LineSpan& above = spans[k - 1];
+        LineSpan& last = spans[k];
+        const bool endsParagraph = k + 1 == spans.size() || !last.full;
+        if (!above.full || !endsParagraph || !IsStray(layout, last.first, last.next)) continue;
+        for (size_t start = last.first - 1; start > above.first; --start) {
+            if (breaks[start - 1] != LINEBREAK_ALLOWBREAK) continue;
+            if (Width(layout, start, last.next) > maxWidth + 0.01f || IsStray(layout, above.first, start)) break;
+            if (IsStray(layout, start, last.next)) continue;
+            if (!IsBlank(layout.glyphs[start - 1].code)) layout.breaksInRun = true;
+            above.next = last.first = start;
+            break;
+        }
+    }
 }
 
 } // namespace
@@ -109,12 +173,22 @@ TextLayout LayOutText(std::string_view richText, const TextStyle& style, float m
     set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks.data());
     // Japanese lines do not start with a small kana or the long-vowel mark, as in バタ|ー: the strict reading of the
     // Unicode rules, which the line breaker leaves to its caller.
+    // A Japanese word written in katakana stays whole, as スキルポイント does, and a number stays with the letter that
+    // counts it or that it follows, as in 7日 and ポイント３.
     for (size_t i = 0; i + 1 < codes.size(); ++i) {
-        if (breaks[i] == LINEBREAK_ALLOWBREAK && IsSmallKanaOrLongVowel(codes[i + 1])) breaks[i] = LINEBREAK_NOBREAK;
+        if (breaks[i] != LINEBREAK_ALLOWBREAK) continue;
+        const char32_t before = codes[i], after = codes[i + 1];
+        if (IsSmallKanaOrLongVowel(after) || (IsKatakana(before) && IsKatakana(after)) ||
+            (IsDigit(before) && IsWideLetter(after)) || (IsKatakana(before) && IsDigit(after)))
+            breaks[i] = LINEBREAK_NOBREAK;
     }
 
-    for (size_t first = 0; first < codes.size();) {
-        const size_t next = LineEnd(layout, breaks, first, maxWidth);
+    std::vector<LineSpan> spans;
+    for (size_t first = 0; first < codes.size(); first = spans.back().next)
+        spans.push_back(LineEnd(layout, breaks, first, maxWidth));
+    KeepLastLinesCompany(layout, breaks, spans, maxWidth);
+
+    for (const auto [first, next, full] : spans) {
         TextLayout::Line line{first, next, 0, 0};
         while (line.end > first && IsBlank(codes[line.end - 1])) --line.end;
         float largest = layout.glyphs[first].size;
@@ -127,7 +201,6 @@ TextLayout LayOutText(std::string_view richText, const TextStyle& style, float m
         layout.size = {std::max(layout.size.x, line.width), layout.size.y + height};
         line.baseline = layout.size.y - largest * (kLineHeight / 2 - kBaselineBelowMiddle);
         layout.lines.push_back(line);
-        first = next;
     }
     return layout;
 }

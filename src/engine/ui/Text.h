@@ -42,6 +42,8 @@ public:
     float DrawnSize() const;
     // Where the laid-out text is drawn, in the node's own space.
     Bounds TextBounds() const;
+    // The lines as they are shown, after any shrinking to fit.
+    const TextLayout& Layout() const { return Fitted(); }
     // The text is larger than its rectangle, even at `minSize`.
     bool Overflows() const;
 

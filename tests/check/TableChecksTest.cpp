@@ -80,6 +80,9 @@ TEST_F(TableChecks, FindTranslationsLeftAsACopyOfAnotherLanguage) {
         {"スタート", "開始", "スタート", "Start", "column sc: written in another language: \"ス\" is Japanese"},
         {"戦闘", "戰鬥", "戦う", "Fight", "column sc: written in another language: \"戦\" is Japanese"},
         {"开始", "開始", "Start now", "Start now", "column jp: written in another language: it is the English"},
+        {"剩余{0}", "剩餘{0}", "あと{0}", " {0} left", ""},                       // English pieces keep their spaces
+        {" 次", "次", "回", " left", "column sc: it begins or ends with a space"}, // Chinese and Japanese ones do not
+        {"开始", "開始", "をクリア ", "Clear", "column jp: it begins or ends with a space"},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& row = cases[i];

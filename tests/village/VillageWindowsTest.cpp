@@ -250,6 +250,22 @@ TEST_F(VillageWindowsTest, TheScrollPriceFollowsATalentLearnedWhileThePageIsOpen
     EXPECT_EQ(TextOf("VillageScrollUiView.afterCash"), "149,999,964");
 }
 
+// Where a scroll is found reads as one sentence of each language: no piece shaped for English leaves a space in it.
+TEST_F(VillageWindowsTest, AScrollSaysWhereItIsFoundInOneSentenceOfThePlayersLanguage) {
+    OpenVillage("Scroll");
+    const std::pair<std::string_view, const char*> expected[] = {
+        {LocalizationManager::SimplifiedChinese, "[^ ]+-[^ ]+通关后可解读，需要[0-9]+分[0-9]+秒"},
+        {LocalizationManager::TraditionalChinese, "[^ ]+-[^ ]+通關後可解讀，需要[0-9]+分[0-9]+秒"},
+        {LocalizationManager::Japanese, "[^ ]+-[^ ]+をクリアすると解読できる。所要[0-9]+分[0-9]+秒"},
+        {LocalizationManager::English, ".+-.+ must be cleared first; reading takes [0-9]+ min [0-9]+ s"},
+    };
+    for (const auto& [language, sentence] : expected) {
+        LocalizationManager::Instance()->SetLanguage(language);
+        Wait(0.1);
+        EXPECT_THAT(TextOf("VillageScrollUiView.itemUnlock"), testing::MatchesRegex(sentence)) << language;
+    }
+}
+
 TEST_F(VillageWindowsTest, APacksSpiritNamesThePackInThePlayersLanguageAndTheDevelopersSaysCheat) {
     LocalizationManager::Instance()->SetLanguage(LocalizationManager::Japanese);
     const auto made = SpiritsController::MakeRandom(2);

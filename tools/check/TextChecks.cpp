@@ -140,6 +140,13 @@ void CheckRowTexts(const std::vector<TextCell>& cells, size_t index, const Table
             const std::string foreign = ForeignScript(language, four[language].text, four[3].text);
             if (!foreign.empty()) report.Add(index, four[language].column, "written in another language: " + foreign);
         }
+        // Chinese and Japanese put no space between the pieces of a sentence: a text put together from pieces takes
+        // its placeholders, so that each language sets its own order and spacing.
+        for (size_t language = 0; language < 3; ++language) {
+            const std::string& text = four[language].text;
+            if (!text.empty() && (text.front() == ' ' || text.back() == ' '))
+                report.Add(index, four[language].column, "it begins or ends with a space");
+        }
     }
 }
 

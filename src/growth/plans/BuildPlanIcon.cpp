@@ -197,7 +197,7 @@ void BuildPlanIcon::Check() {
     std::string title, text;
     if (stat == Status::Locked && !isSkillRecorded(key, plan)) {
         title = "????";
-        text = Localize::Txt("SkillIcon_toUnlockSkill_needPreSkill") + " " + BattleName(preSkill);
+        text = Format(Localize::Txt("SkillIcon_toUnlockSkill_needPreSkill"), BattleName(preSkill));
     } else if (!hero->IsSkillUnlocked(key)) {
         title = "????";
         text = SkillIcon::ScrollSourceText(key);

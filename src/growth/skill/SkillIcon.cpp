@@ -412,7 +412,7 @@ void SkillIcon::Check() {
     if (stat == Status::Locked) {
         title = kUnknown;
         text = talent ? Localize::Txt("SkillIcon_toUnlockTalent_unable")
-                      : Localize::Txt("SkillIcon_toUnlockSkill_needPreSkill") + " " + BattleName(preSkill);
+                      : Format(Localize::Txt("SkillIcon_toUnlockSkill_needPreSkill"), BattleName(preSkill));
         if (!talent && hero->IsSkillMastered(key)) known();
     } else if (unlocked) {
         known();

@@ -70,8 +70,7 @@ void VillageScrollUiView::RefreshPrice() {
     const ScrollItemModel& m = *_selModel;
     shownPrice = {m.UgGoldAfterTalent(), m.UgTimeAfterTalent()};
     const int time = shownPrice->second;
-    itemUnlock->SetText(unlockPlace + Localize::Txt("Village_Scroll_Info") + ToText(time / 60) +
-                        Localize::Txt("Common_Minute") + ToText(time % 60) + Localize::Txt("Common_Second"));
+    itemUnlock->SetText(Format(Localize::Txt("Village_Scroll_Info"), unlockPlace, time / 60, time % 60));
     scrollCost->SetText(
         Format(Localize::Txt("Village_Format_CostInfo"), VillageText::Num(shownPrice->first), Localize::Txt("Common_Gold")));
 }

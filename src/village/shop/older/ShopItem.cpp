@@ -36,9 +36,9 @@ std::string UnlockLine(const std::string& preStage, int seconds) {
         }
     }
     if (!stage || !area) return "";
-    return area->Name() + "-" + Localize::Select(stage->sc, stage->tc, stage->jp, stage->en) +
-           Localize::Txt("Village_Scroll_Info") + ToText(seconds / 60) + Localize::Txt("Common_Minute") +
-           ToText(seconds % 60) + Localize::Txt("Common_Second");
+    return Format(Localize::Txt("Village_Scroll_Info"),
+                  area->Name() + "-" + Localize::Select(stage->sc, stage->tc, stage->jp, stage->en), seconds / 60,
+                  seconds % 60);
 }
 
 } // namespace

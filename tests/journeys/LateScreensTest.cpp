@@ -134,6 +134,18 @@ protected:
                     ADD_FAILURE() << text->GetNode().Path() << " is still in English: " << text->GetText();
             }
         }
+        // The labels of one row of tabs are drawn at one size.
+        for (const ToggleGroup* row : Scene::Root().GetAllInChildren<ToggleGroup>()) {
+            std::map<float, std::string> sizes;
+            for (const Toggle* tab : row->GetNode().GetAllInChildren<Toggle>()) {
+                const Text* label = tab->GetNode().GetInChildren<Text>();
+                if (label && label->GetNode().IsShownInTree() && !label->GetText().empty())
+                    sizes.emplace(DrawnSizeOnScreen(*label), label->GetText());
+            }
+            if (row->GetNode().IsShownInTree() && sizes.size() > 1)
+                ADD_FAILURE() << row->GetNode().Path() << " draws its tabs at " << sizes.size() << " sizes, as "
+                              << sizes.begin()->second << " and " << sizes.rbegin()->second;
+        }
         // A help button wears the round face of the icon buttons wherever it stands.
         for (const UI::InfoButton* help : Scene::Root().GetAllInChildren<UI::InfoButton>()) {
             const Image* face = help->GetNode().Get<Image>();

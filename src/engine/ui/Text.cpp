@@ -5,6 +5,7 @@
 #include "engine/draw/Painter.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 
 namespace Vellmor {
 
@@ -84,11 +85,16 @@ const Text::Measured& Text::Shown() const {
 }
 
 void TextSizeGroup::OnWired() {
-    for (Button* button : GetNode().GetAllInChildren<Button>(true)) {
-        Text* label = button->GetNode().GetInChildren<Text>(true);
-        if (!label) continue;
+    const auto join = [this](Text* label) {
         label->group = this;
         members.emplace_back(label);
+    };
+    for (Button* button : GetNode().GetAllInChildren<Button>(true)) {
+        if (Text* label = button->GetNode().GetInChildren<Text>(true)) join(label);
+    }
+    // A tab's label may be drawn twice, plain and in its selected look, and both are of the row.
+    for (Toggle* tab : GetNode().GetAllInChildren<Toggle>(true)) {
+        for (Text* label : tab->GetNode().GetAllInChildren<Text>(true)) join(label);
     }
 }
 

@@ -89,8 +89,8 @@ private:
     mutable std::optional<Vec2> heightAtWidth;
 };
 
-// Shows the labels of the buttons below its node at one size, the smallest that any of the shown ones takes on its own,
-// so that a row of buttons reads as one: a label that needs two lines or a smaller size does not stand out.
+// Shows the labels of the buttons and tabs below its node at one size, the smallest that any of the shown ones takes on
+// its own, so that a row of them reads as one: a label that needs two lines or a smaller size does not stand out.
 class TextSizeGroup : public Component {
 public:
     float Size() const;

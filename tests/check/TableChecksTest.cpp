@@ -140,6 +140,7 @@ TEST_F(TableChecks, FindAStatCalledByAnotherNameThanItsOwn) {
     label("StatusPageUi_dexTitle", "器用さ", "Agility");
     label("StatusPageUi_dexRateTitle", "敏捷成長", "DEX Growth");
     label("ExStageInfo_Stat_dex", "敏捷", "Agility"); // as it should be
+    label("ExStageInfo_Stat_hurtReturn", "近接反射", "HP"); // another thing, under a stat's name in English only
     const auto skill = [&](const char* key, const char* english) {
         content.AddRow("Diary", {{"id", key},
                                  {"sc", "<st>敏捷</st>与<st>生命</st>"},
@@ -152,6 +153,7 @@ TEST_F(TableChecks, FindAStatCalledByAnotherNameThanItsOwn) {
     Check::CheckStatNames(*Load(), problems);
     EXPECT_THAT(problems, ElementsAre(HasSubstr("StatusPageUi_dexTitle, japanese: \"器用さ\""),
                                       HasSubstr("StatusPageUi_dexRateTitle, english: \"DEX Growth\""),
+                                      HasSubstr("ExStageInfo_Stat_hurtReturn, english: \"HP\" names Hp, but japanese"),
                                       HasSubstr("Diary.csv: row 2, column en: Dex is marked")));
 }
 

@@ -256,6 +256,22 @@ void CheckStatNames(const Configs::Config& config, std::vector<std::string>& pro
         check("StatusPageUi_" + lower + "RateRandTitle", growth);
     }
 
+    // A boost of the rift's monsters that English calls by a stat's name, while Japanese calls it otherwise, is
+    // another thing under one name: each language tells the two apart, or none does.
+    for (const auto& [key, texts] : labels) {
+        if (!key.starts_with("ExStageInfo_Stat_")) continue;
+        for (const size_t i : {2, 3}) {
+            const auto named = statOfName[i].find(texts[i]);
+            if (named == statOfName[i].end()) continue;
+            for (const size_t j : {2, 3}) {
+                const auto other = statOfName[j].find(texts[j]);
+                if (other != statOfName[j].end() && other->second == named->second) continue;
+                problems.push_back(Format("tables/UiText: {0}, {1}: \"{2}\" names {3}, but {4} calls it \"{5}\"", key,
+                                          kLanguages[i], texts[i], named->second, kLanguages[j], texts[j]));
+            }
+        }
+    }
+
     static const std::regex kStat("<st>([^<]*)</st>");
     Configs::Config::ForEachTable(config, [&](std::string_view name, const auto& table) {
         size_t index = 0;

@@ -4,12 +4,16 @@
 #include "engine/scene/Fields.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/save/UserData.h"
+#include "platform/Format.h"
+#include "rewards/mail/MailRules.h"
 #include "services/Fetch.h"
 
 namespace Vellmor::Managers {
 namespace {
 
 constexpr size_t kMaxFileBytes = 256 * 1024;
+// Far more than operators ever publish at once; what lies beyond is neither shown nor saved.
+constexpr size_t kMostMails = 100;
 
 // The faults already in the log, as "file: what", each until that file is read again. A server that stays down would
 // otherwise add two lines every five seconds.
@@ -49,6 +53,30 @@ std::string CodeOf(std::string_view language) {
         if (name == language) return code;
     }
     return kLanguageCodes[0].second;
+}
+
+// A mail list was downloaded in this run: until then a failed download shows the saved list.
+RunStatic<bool> mailDownloaded;
+// The last note of mails set aside, so that a server that keeps sending the same list is noted once.
+RunStatic<std::string> lastSetAside;
+
+// Of a list from the server, only the mails that the mail page could show are kept, and at most `kMostMails` of
+// them: a mail without a usable key is never listed, yet thousands of empty entries would be written into every save.
+MailList Usable(MailList list) {
+    std::erase_if(list.Mails, [](const Mail& mail) { return !Controllers::Mail::IsUsableMailKey(mail.key); });
+    if (list.Mails.size() > kMostMails) list.Mails.resize(kMostMails);
+    return list;
+}
+
+void NoteSetAside(size_t all, size_t kept) {
+    const std::string note =
+        all == kept ? ""
+                    : Format("[WebServerManager](GetFileFromWeb) {0}: {1} of {2} mails are set aside, having no usable "
+                             "key or coming after the first {3}",
+                             WebServerManager::FileNameMail, all - kept, all, kMostMails);
+    if (note == *lastSetAside) return;
+    lastSetAside = note;
+    if (!note.empty()) Log::Warning(note);
 }
 
 } // namespace
@@ -106,16 +134,29 @@ bool WebServerManager::ReadAnnouncement(std::string_view body) {
 }
 
 bool WebServerManager::ReadMail(std::string_view body, const std::string& language) {
-    const SaveFile& save = UserData::data();
-    const auto saved = save.Load<MailList>(MailListKey);
+    SaveFile& save = UserData::data();
+    const auto stored = save.Load<MailList>(MailListKey);
+    const MailList saved = Usable(stored);
+    if (saved != stored) save.Save(MailListKey, saved); // written whole by an earlier version
     // A list saved before its language was kept was seen in the save's own.
     const auto seenIn = save.Load<std::string>(
         MailLanguageKey,
         CodeOf(save.Load(LocalizationManager::SaveKey, std::string(LocalizationManager::SimplifiedChinese))));
-    const auto downloaded = ReadFileOfKind<MailList>(body, {"Mails"});
-    MailListData = downloaded.value_or(saved);
-    MailListLanguage = downloaded ? language : seenIn;
-    if (!downloaded) return false;
+    auto downloaded = ReadFileOfKind<MailList>(body, {"Mails"});
+    if (!downloaded) {
+        // The list downloaded last stays, with any new mail in it that the badge already announced.
+        if (!*mailDownloaded) {
+            MailListData = saved;
+            MailListLanguage = seenIn;
+        }
+        return false;
+    }
+    const size_t all = downloaded->Mails.size();
+    downloaded = Usable(std::move(*downloaded));
+    NoteSetAside(all, downloaded->Mails.size());
+    mailDownloaded = true;
+    MailListData = *downloaded;
+    MailListLanguage = language;
     // The same mail in another language is not news, but a title or body changed in the language in which the list
     // was seen is.
     const auto withoutTexts = [](MailList list) {

@@ -225,6 +225,33 @@ TEST_F(MailTest, OnlyTheMailsThatCanBeListedAreKeptAndSavedAndTheRestIsNotedOnce
               "mail-99");
 }
 
+// Every text that shows the web content keeps a <size> tag to the text's own size: a title of <size=300> takes one line
+// of its box, not the screen.
+TEST_F(MailTest, WebContentCannotEnlargeItsText) {
+    const std::string huge = "<size=300>Hello";
+    const auto serveHuge = [&] {
+        const Value mail = Value::Object{{"key", "big"}, {"title", huge}, {"content", huge}};
+        Serve({200, Value(Value::Object{{"Title", huge}, {"Content", huge}, {"Mails", Value::Array{mail}}}).ToJson()});
+    };
+    const auto expectOneLine = [&](const char* target) {
+        const Text& text = At(target).Need<Text>();
+        EXPECT_LE(text.TextSize().y, text.FontSize() * 1.5f) << target;
+    };
+    StartNewGame();
+    Time::SetSpeed(0);
+    serveHuge();
+    Open("MailBtnUiController");
+    expectOneLine("MailPageUiController.mailContent/Mail Entry(Clone)/Text");
+    Open(kFirstEntry);
+    expectOneLine("MailDetailsPanelUiController.title");
+    expectOneLine("MailDetailsPanelUiController.content");
+    Launch();
+    serveHuge();
+    ASSERT_TRUE(IsShown("TitlePageUiController.announcementPanel"));
+    expectOneLine("AnnouncementPanelUiController.title");
+    expectOneLine("AnnouncementPanelUiController.content");
+}
+
 // A save whose list was written whole by an earlier version is brought down to its usable mails at the next download.
 TEST_F(MailTest, ASavedListOfEntriesWithoutKeysIsShrunk) {
     StartNewGame();

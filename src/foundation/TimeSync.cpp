@@ -92,10 +92,10 @@ Async<std::optional<DateTime>> AskAndConfirm(TimeSync::Server server, Heard& hea
     if (Agree(told->utc, device) || (other && Agree(told->utc, other->UtcNow()))) co_return told->local;
     heard.told[index] = *told;
     if (logFailure) {
-        Log::Warning(Format("[TimeSync](DoSync) {0} tells {1}, {2} minutes from the device's clock; another source "
-                            "must agree before it is taken",
-                            ServerDict[index].party, told->local.ToString(),
-                            Trunc((told->utc - device).TotalMinutes())));
+        Log::Warning(
+            Format("[TimeSync](DoSync) {0} tells {1}, {2} minutes from the device's clock; another source "
+                   "must agree before it is taken",
+                   ServerDict[index].party, told->local.ToString(), Trunc((told->utc - device).TotalMinutes())));
     }
     co_return std::nullopt;
 }

@@ -67,8 +67,8 @@ TEST_F(DrawingTest, PicturesNewToAFrameAreAllDrawnInIt) {
                           {"Blue", "#0000FF", "0.6, 0, 1, 1", kBlue}};
     std::string nodes;
     for (const Kind& kind : kinds) {
-        Put(kind.name + ".svg", R"(<svg width="10" height="10"><rect width="10" height="10" fill=")" + kind.fill +
-                                    R"("/></svg>)");
+        Put(kind.name + ".svg",
+            R"(<svg width="10" height="10"><rect width="10" height="10" fill=")" + kind.fill + R"("/></svg>)");
         nodes += std::string(nodes.empty() ? "" : ", ") + R"({"name": ")" + kind.name + R"(", "rect": {"anchors": [)" +
                  kind.anchors + R"(]}, "Image": {"sprite": ")" + kind.name + R"("}})";
     }

@@ -157,6 +157,20 @@ protected:
         EXPECT_EQ(object->operator[]("fields")["data"].ToText(), "theirs");
     }
 
+    // A new start that knows no object id, against `store` answering every search with these objects.
+    void StartAgainFinding(const HttpHandler& store, const std::string& results) {
+        UserData::data().Save(Managers::LeanCloudManager::ObjectIDKey, "");
+        Continue(); // so that the search is made again
+        ListenToTheCloud();
+        cloudResults.clear();
+        const std::lock_guard lock(mutex);
+        cloud = [store, results](const HttpRequest& request) {
+            if (request.method == "GET" && !request.Query("field").empty())
+                return HttpReply{200, R"({"results": [)" + results + "]}"};
+            return store(request);
+        };
+    }
+
     HttpReply Answer(const HttpRequest& request) {
         const bool query = request.Path() == "/tarvo/query/order";
         const int now = query ? ++queriesInFlight : 0;
@@ -353,33 +367,17 @@ TEST_F(RealNetworkTest, AnUpdateTimeIsReadInEveryFormOfRfc3339) {
         std::optional<bool> newer; // none: unreadable
     };
     const Case cases[] = {
-        {"2026-01-03T12:00:01Z", true},
-        {"2026-01-03T12:00:00.123Z", true},
-        {"2026-01-03t11:59:59.5z", false},
-        {"2026-01-03 12:30:00.000000Z", true},
-        {"2026-01-03T20:00:00+08:00", false},
-        {"2026-01-03T19:30:00.25+07:00", true},
-        {"2026-01-03T07:00:00-05:30", true},
-        {"2026-01-03T12:00:00.0000001", true},
-        {"2026-01-03T12:00:00+8", std::nullopt},
-        {"yesterday", std::nullopt},
+        {"2026-01-03T12:00:01Z", true},          {"2026-01-03T12:00:00.123Z", true},
+        {"2026-01-03t11:59:59.5z", false},       {"2026-01-03 12:30:00.000000Z", true},
+        {"2026-01-03T20:00:00+08:00", false},    {"2026-01-03T19:30:00.25+07:00", true},
+        {"2026-01-03T07:00:00-05:30", true},     {"2026-01-03T12:00:00.0000001", true},
+        {"2026-01-03T12:00:00+8", std::nullopt}, {"yesterday", std::nullopt},
     };
     const std::string base = place("base", "2026-01-03T12:00:00");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.updatedAt);
         const std::string other = place("other", c.updatedAt);
-        UserData::data().Save(Managers::LeanCloudManager::ObjectIDKey, "");
-        Continue(); // so that the search is made again
-        ListenToTheCloud();
-        cloudResults.clear();
-        {
-            const std::lock_guard lock(mutex);
-            cloud = [&](const HttpRequest& request) {
-                if (request.method == "GET" && !request.Query("field").empty())
-                    return HttpReply{200, R"({"results": [)" + base + "," + other + "]}"};
-                return store(request);
-            };
-        }
+        StartAgainFinding(store, base + "," + other);
         driver->Background(2 * 3600); // past both cooldowns
         RunCloud(UserData::CloudSave);
         if (!c.newer) {
@@ -413,18 +411,7 @@ TEST_F(RealNetworkTest, OfTheObjectsASearchFindsTheNewestOfThisDeviceIsTakenAndN
     };
     for (const std::vector<std::string>& results :
          {std::vector{theirs, older, newer}, std::vector{newer, theirs, older}, std::vector{older, newer}}) {
-        UserData::data().Save(Managers::LeanCloudManager::ObjectIDKey, "");
-        Continue(); // so that the search is made again
-        ListenToTheCloud();
-        cloudResults.clear();
-        {
-            const std::lock_guard lock(mutex);
-            cloud = [&](const HttpRequest& request) {
-                if (request.method == "GET" && !request.Query("field").empty())
-                    return HttpReply{200, R"({"results": [)" + Join(results, ",") + "]}"};
-                return store(request);
-            };
-        }
+        StartAgainFinding(store, Join(results, ","));
         driver->Background(2 * 3600); // past both cooldowns
         RunCloud(UserData::CloudLoad);
         EXPECT_EQ(Managers::LeanCloudManager::GetObjectId(), IdOf(newer));

@@ -71,9 +71,10 @@ MailList Usable(MailList list) {
 void NoteSetAside(size_t all, size_t kept) {
     const std::string note =
         all == kept ? ""
-                    : Format("[WebServerManager](GetFileFromWeb) {0}: {1} of {2} mails are set aside, having no usable "
-                             "key or coming after the first {3}",
-                             WebServerManager::FileNameMail, all - kept, all, kMostMails);
+                    : Format(
+                          "[WebServerManager](GetFileFromWeb) {0}: {1} of {2} mails are set aside, having no usable "
+                          "key or coming after the first {3}",
+                          WebServerManager::FileNameMail, all - kept, all, kMostMails);
     if (note == *lastSetAside) return;
     lastSetAside = note;
     if (!note.empty()) Log::Warning(note);

@@ -60,12 +60,38 @@ RunStatic<bool> mailDownloaded;
 // The last note of mails set aside, so that a server that keeps sending the same list is noted once.
 RunStatic<std::string> lastSetAside;
 
-// Of a list from the server, only the mails that the mail page could show are kept, and at most `kMostMails` of
-// them: a mail without a usable key is never listed, yet thousands of empty entries would be written into every save.
-MailList Usable(MailList list) {
-    std::erase_if(list.Mails, [](const Mail& mail) { return !Controllers::Mail::IsUsableMailKey(mail.key); });
-    if (list.Mails.size() > kMostMails) list.Mails.resize(kMostMails);
-    return list;
+// Of a list, only the mails that the mail page could show are kept, and at most `kMostMails` of them: a mail without a
+// usable key is never listed, yet thousands of empty entries would be written into every save.
+bool IsKept(const Value& entry, size_t kept) {
+    const Value& key = entry["key"];
+    // An entry that is no object, or has a key of the wrong type, is kept, and makes the file unreadable as before.
+    if (!entry.As<Value::Object>() || !(key.IsNull() || key.As<std::string>())) return true;
+    return kept < kMostMails && key.As<std::string>() && Controllers::Mail::IsUsableMailKey(*key.As<std::string>());
+}
+
+// A mail file's list of the mails that are kept; `all` counts every entry. The others are set aside before they are
+// read into mails, so that a file of thousands costs little more than its parse. None for a body of another kind.
+std::optional<MailList> ReadMailFile(std::string_view body, size_t& all) {
+    const auto value = Value::Parse(body);
+    if (!value || (*value)["Mails"].IsNull()) return std::nullopt;
+    const auto* entries = (*value)["Mails"].As<Value::Array>();
+    if (!entries) return FromValue<MailList>(*value); // which fails
+    all = entries->size();
+    Value::Array kept;
+    for (const Value& entry : *entries) {
+        if (IsKept(entry, kept.size())) kept.push_back(entry);
+    }
+    return FromValue<MailList>(Value(Value::Object{{"Mails", Value(std::move(kept))}}));
+}
+
+// The same for a list that the save holds.
+MailList Usable(const MailList& list) {
+    MailList usable;
+    for (const Mail& mail : list.Mails) {
+        if (usable.Mails.size() < kMostMails && Controllers::Mail::IsUsableMailKey(mail.key))
+            usable.Mails.push_back(mail);
+    }
+    return usable;
 }
 
 void NoteSetAside(size_t all, size_t kept) {
@@ -143,7 +169,8 @@ bool WebServerManager::ReadMail(std::string_view body, const std::string& langua
     const auto seenIn = save.Load<std::string>(
         MailLanguageKey,
         CodeOf(save.Load(LocalizationManager::SaveKey, std::string(LocalizationManager::SimplifiedChinese))));
-    auto downloaded = ReadFileOfKind<MailList>(body, {"Mails"});
+    size_t all = 0;
+    const auto downloaded = ReadMailFile(body, all);
     if (!downloaded) {
         // The list downloaded last stays, with any new mail in it that the badge already announced.
         if (!*mailDownloaded) {
@@ -152,8 +179,6 @@ bool WebServerManager::ReadMail(std::string_view body, const std::string& langua
         }
         return false;
     }
-    const size_t all = downloaded->Mails.size();
-    downloaded = Usable(std::move(*downloaded));
     NoteSetAside(all, downloaded->Mails.size());
     mailDownloaded = true;
     MailListData = *downloaded;

@@ -35,9 +35,7 @@ ServiceSettings ServiceSettings::Load(const std::string& path) {
                                 });
         if (controlled) {
             throw std::runtime_error(
-                Format("{0}: a party, name or value holds a control character, such as a line "
-                       "break, which none may hold",
-                       path));
+                Format("{0}: a party, name or value holds a control character, such as a line break", path));
         }
         const std::string* url = values.Find("url");
         if (url && !url->starts_with("https://") && !url->starts_with("http://")) {

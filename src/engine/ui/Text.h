@@ -47,7 +47,6 @@ public:
     // Text from outside the game, such as the operators' announcement: its <size> tags are kept to the text's own
     // size, and nothing of it shows beyond its box, so that it cannot paint over the screen.
     void SetOutsideText(std::string_view value);
-    bool IsOutsideText() const { return contained; }
 
     void Draw(Painter& painter, const Transform& toScreen, Color tint) const override;
     float ContentWidth() const override;

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <random>
 
 #include "foundation/BareRun.h"
 #include "foundation/TimeApis.h"
@@ -151,6 +152,44 @@ TEST_F(SyncedClock, TakesAServicesTimeOnlyWhenAnotherSourceAgrees) {
         EXPECT_EQ(TimeSync::Synced(), c.taken.has_value());
         if (c.taken && TimeSync::Synced()) {
             EXPECT_NEAR((TimeSync::UtcNow() - *c.taken).TotalSeconds(), 0, 16);
+        }
+        run.reset(); // before the servers go
+    }
+}
+
+// Random runs of failures, true answers and wrong ones, whose wrong answers never agree with each other nor with the
+// device's clock. Whatever the order, a time that is taken is the true one; and once both services tell the truth for
+// good, a time is taken within a few seconds.
+TEST_F(SyncedClock, TakesOnlyTheTrueTimeWhateverTheServicesSayInTurn) {
+    std::mt19937 random(7);
+    const auto pick = [&](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
+    const DateTime truth = start;
+    for (int trial = 0; trial < 40; ++trial) {
+        // The device is true, a minute or two off, or days off; the first lies by odd hours, the second by even ones.
+        const double deviceHours[] = {0, 2.0 / 60, -1.5 / 60, 24 * 5, -24 * 3};
+        const DateTime device = truth.AddHours(deviceHours[pick(5)]);
+        std::vector<std::optional<DateTime>> answers[2];
+        for (int server = 0; server < 2; ++server) {
+            for (int i = pick(5); i > 0; --i) {
+                const double hoursOff = ((1 + pick(11)) * 2 - (server == 0 ? 1 : 0)) * (pick(2) ? 1 : -1);
+                const std::optional<DateTime> told[] = {std::nullopt, truth, truth.AddHours(hoursOff)};
+                answers[server].push_back(told[pick(3)]);
+            }
+        }
+        const bool trueForGood = pick(3) > 0;
+        for (auto& told : answers) told.push_back(trueForGood ? std::optional(truth) : std::nullopt);
+        SCOPED_TRACE(Format("trial {0}: device {1}", trial, device.ToString()));
+        const Testing::LoopbackServer first(Telling(TimeSync::Server::TaoBao, answers[0]));
+        const Testing::LoopbackServer second(Telling(TimeSync::Server::SuNing, answers[1]));
+        options.simulatedNow = device;
+        UseServers(first, second);
+        Create<TimeSync>();
+        Wait(8);
+        if (trueForGood) {
+            EXPECT_TRUE(TimeSync::Synced());
+        }
+        if (TimeSync::Synced()) {
+            EXPECT_NEAR((TimeSync::UtcNow() - truth).TotalSeconds(), 0, 10);
         }
         run.reset(); // before the servers go
     }

@@ -26,20 +26,32 @@ bool IsPlausible(DateTime utc) { return utc.Year() >= kEarliestYear && utc.Year(
 
 } // namespace
 
-std::optional<DateTime> TaoBaoApiModel::GetDateTime(std::string_view json, const DeviceClock& zone) {
+std::optional<DateTime> TaoBaoApiModel::ReadUtc(std::string_view json) {
     const auto answer = FromJson<TaoBaoApi>(json).value_or(TaoBaoApi{});
     const int64_t milliseconds =
         std::clamp<int64_t>(ParseLong(answer.data.t).value_or(0), 0, INT64_MAX / TimeSpan::kTicksPerMillisecond);
-    const TimeSpan sinceEpoch = TimeSpan::FromTicks(milliseconds * TimeSpan::kTicksPerMillisecond);
-    if (!IsPlausible(DateTime::UnixEpoch() + sinceEpoch)) return std::nullopt;
+    const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromTicks(milliseconds * TimeSpan::kTicksPerMillisecond);
+    if (!IsPlausible(utc)) return std::nullopt;
+    return utc;
+}
+
+std::optional<DateTime> TaoBaoApiModel::GetDateTime(std::string_view json, const DeviceClock& zone) {
+    const auto utc = ReadUtc(json);
+    if (!utc) return std::nullopt;
     // The zone's offset is that of the epoch, so summer time never moves this clock.
-    return zone.ToLocal(DateTime::UnixEpoch()) + sinceEpoch;
+    return zone.ToLocal(DateTime::UnixEpoch()) + (*utc - DateTime::UnixEpoch());
+}
+
+std::optional<DateTime> SuNingApiModel::ReadUtc(std::string_view json) {
+    const DateTime utc = FromJson<SuNingApi>(json).value_or(SuNingApi{}).sysTime2.AddHours(-8);
+    if (!IsPlausible(utc)) return std::nullopt;
+    return utc;
 }
 
 std::optional<DateTime> SuNingApiModel::GetDateTime(std::string_view json, const DeviceClock& zone) {
-    const DateTime utc = FromJson<SuNingApi>(json).value_or(SuNingApi{}).sysTime2.AddHours(-8);
-    if (!IsPlausible(utc)) return std::nullopt;
-    return zone.ToLocal(utc);
+    const auto utc = ReadUtc(json);
+    if (!utc) return std::nullopt;
+    return zone.ToLocal(*utc);
 }
 
 } // namespace Vellmor

@@ -15,36 +15,47 @@ namespace {
 struct Service {
     std::string_view party;
     const char* path;
+    std::optional<DateTime> (*readUtc)(std::string_view json);
     std::optional<DateTime> (*read)(std::string_view json, const DeviceClock& zone);
 };
 
 // By TimeSync::Server.
 constexpr Service ServerDict[] = {
-    {Party::kFirstTime, "/rest/api3.do?api=mtop.common.getTimestamp", TaoBaoApiModel::GetDateTime},
-    {Party::kSecondTime, "/getSysTime.do", SuNingApiModel::GetDateTime},
+    {Party::kFirstTime, "/rest/api3.do?api=mtop.common.getTimestamp", TaoBaoApiModel::ReadUtc,
+     TaoBaoApiModel::GetDateTime},
+    {Party::kSecondTime, "/getSysTime.do", SuNingApiModel::ReadUtc, SuNingApiModel::GetDateTime},
 };
 
 constexpr double kTimeoutSeconds = 10;
 constexpr float kRetrySeconds = 1;
-// Two sources agree when they are this close. A device's clock set by hand is often off by minutes, and the first
-// service counts its zone's offset from 1970, so an hour or two apart is still the same time.
-constexpr TimeSpan kAgreement = TimeSpan::FromTicks(TimeSpan::kTicksPerDay);
+// Two sources agree when they tell the same moment to within this. A device's clock set by hand is often a minute or
+// two off, and two services differ by little more than their travel times; a time service that mixes up its zone is
+// hours off, and must not be taken on the device's word.
+constexpr TimeSpan kAgreement = TimeSpan::FromTicks(5 * TimeSpan::kTicksPerMinute);
+// After this long without a confirmed time the loading page tells the player what it waits for.
+constexpr double kPatienceSeconds = 4;
 
-// What a service told, and the real second of the run when it did.
+// What a service told, and the real second of the run when it did. Sources are compared by the moment in UTC; the
+// local time is what the clock takes.
 struct Told {
-    DateTime time;
+    DateTime utc;
+    DateTime local;
     double real = 0;
 
-    DateTime Now() const { return time.AddSeconds(Time::RealNow() - real); }
+    DateTime UtcNow() const { return utc.AddSeconds(Time::RealNow() - real); }
 };
-using Heard = std::array<std::optional<Told>, 2>; // by TimeSync::Server
+// What the sources told so far, by TimeSync::Server.
+struct Heard {
+    std::array<std::optional<Told>, 2> told;
+    std::array<bool, 2> asked{}; // a service's failure is logged at its first answer only
+};
 
 bool Agree(DateTime one, DateTime other) {
     const int64_t apart = (one - other).Ticks();
     return apart <= kAgreement.Ticks() && -apart <= kAgreement.Ticks();
 }
 
-Async<std::optional<DateTime>> Ask(TimeSync::Server server, bool logFailure) {
+Async<std::optional<Told>> Ask(TimeSync::Server server, bool logFailure) {
     const Service& service = ServerDict[static_cast<int>(server)];
     Platform& platform = Host::Get();
     HttpRequest request = HttpRequest::Get(platform.Settings().Address(service.party) + service.path);
@@ -53,29 +64,38 @@ Async<std::optional<DateTime>> Ask(TimeSync::Server server, bool logFailure) {
     while (!call.Done()) co_await NextFrame();
 
     const HttpReply& reply = call.Reply();
-    const auto time = reply.Ok() ? service.read(reply.body, platform.Clock()) : std::nullopt;
-    if (!time && logFailure) {
+    const auto utc = reply.Ok() ? service.readUtc(reply.body) : std::nullopt;
+    const auto local = utc ? service.read(reply.body, platform.Clock()) : std::nullopt;
+    if (!local && logFailure) {
         const std::string why = reply.Ok() ? "the answer holds no time" : reply.Problem();
         Log::Warning(Format("[TimeSync](DoSync) {0}: {1}", service.party, why));
     }
-    co_return time;
+    if (!local) co_return std::nullopt;
+    Told told;
+    told.utc = *utc;
+    told.local = *local;
+    told.real = Time::RealNow();
+    co_return told;
 }
 
 // Asks one service, and gives its time only when another source agrees with it: the device's own clock or what the
-// other service told. A time that none confirms is kept in `heard`, so that the other service can confirm it later.
-Async<std::optional<DateTime>> AskAndConfirm(TimeSync::Server server, Heard& heard, bool logFailure) {
-    const std::optional<DateTime> time = co_await Ask(server, logFailure);
-    if (!time) co_return std::nullopt;
+// other service told last, run on by the seconds since. A time that none confirms is kept in `heard`, so that the
+// other service can confirm it later.
+Async<std::optional<DateTime>> AskAndConfirm(TimeSync::Server server, Heard& heard) {
     const int index = static_cast<int>(server);
-    const std::optional<Told>& other = heard[1 - index];
-    const DateTime device = Host::Get().Clock().Now();
-    if (Agree(*time, device) || (other && Agree(*time, other->Now()))) co_return time;
-    heard[index] = Told{*time, Time::RealNow()};
+    const bool logFailure = !heard.asked[index];
+    heard.asked[index] = true;
+    const std::optional<Told> told = co_await Ask(server, logFailure);
+    if (!told) co_return std::nullopt;
+    const std::optional<Told>& other = heard.told[1 - index];
+    const DateTime device = Host::Get().Clock().UtcNow();
+    if (Agree(told->utc, device) || (other && Agree(told->utc, other->UtcNow()))) co_return told->local;
+    heard.told[index] = *told;
     if (logFailure) {
         Log::Warning(
-            Format("[TimeSync](DoSync) {0} tells {1}, {2} days from the device's clock; another source must "
-                   "agree before it is taken",
-                   ServerDict[index].party, time->ToString(), Trunc((*time - device).TotalDays())));
+            Format("[TimeSync](DoSync) {0} tells {1}, {2} minutes from the device's clock; another source "
+                   "must agree before it is taken",
+                   ServerDict[index].party, told->local.ToString(), Trunc((told->utc - device).TotalMinutes())));
     }
     co_return std::nullopt;
 }
@@ -109,20 +129,24 @@ void TimeSync::OnCreate() {
     Sync();
 }
 
+bool TimeSync::Waiting() {
+    return state->_instance && !Synced() && Time::RealNow() - state->startedReal >= kPatienceSeconds;
+}
+
 // A wrong time would grant or withhold whatever a timed rule decides, in this run and, through the times that it
 // stores, in later ones. So one service's answer is taken only once a second source agrees with it: the device's clock
 // or the other service. A device whose clock is wrong still plays while both services tell the truth. The first
-// service gets one try, and more only when it told a time that nothing has confirmed yet. The second is asked until a
-// time is confirmed, since the game cannot start without it.
+// service is asked first, then the second; until a time is confirmed both are asked again, in turn, a second apart,
+// since the game cannot start without it and either may have failed only once. Each is logged at its first failure.
 Routine TimeSync::DoSync(Server server) {
+    state->startedReal = Time::RealNow();
     Heard heard;
-    std::optional<DateTime> time = co_await AskAndConfirm(server, heard, true);
-    if (!time && server != Server::SuNing) time = co_await AskAndConfirm(Server::SuNing, heard, true);
+    std::optional<DateTime> time = co_await AskAndConfirm(server, heard);
+    if (!time && server != Server::SuNing) time = co_await AskAndConfirm(Server::SuNing, heard);
     while (!time) {
         co_await RealSeconds(kRetrySeconds);
-        time = co_await AskAndConfirm(Server::SuNing, heard, false);
-        if (!time && heard[static_cast<int>(Server::TaoBao)])
-            time = co_await AskAndConfirm(Server::TaoBao, heard, false);
+        time = co_await AskAndConfirm(Server::TaoBao, heard);
+        if (!time) time = co_await AskAndConfirm(Server::SuNing, heard);
     }
     state->_syncedTimeUtc = *time;
     state->_syncedTimeReal = Time::RealNow();

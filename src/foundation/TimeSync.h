@@ -16,6 +16,8 @@ public:
     static DateTime UtcNow();
     static bool Synced() { return state->synced; }
     static void Sync();
+    // No time has been confirmed yet, a few seconds after the clock began to ask for one.
+    static bool Waiting();
 
     // A time that a rule stored is at most `longest` ahead of now, since the rule sets it from now. One that lies
     // further ahead was set by a clock that was wrong once, and would hold the rule back for good: it is brought back
@@ -32,6 +34,7 @@ private:
         bool synced = false;
         DateTime _syncedTimeUtc;
         double _syncedTimeReal = 0; // real seconds of the run at that moment
+        double startedReal = 0;     // real seconds of the run when the clock began to ask
         Ref<TimeSync> _instance;
     };
 

@@ -1,5 +1,7 @@
 #include "platform/CloudStore.h"
 
+#include "platform/Strings.h"
+
 namespace Vellmor {
 namespace {
 
@@ -11,9 +13,45 @@ Value BodyOf(const HttpReply& reply) {
     return Value::Parse(reply.body).value_or(Value());
 }
 
+// A store writes its times in any form of RFC 3339: with "T", "t" or a space, with a fraction of any length, and ending
+// in "Z", "z", an offset such as "+08:00", or nothing for UTC. None for anything else.
+std::optional<DateTime> ReadStoreTime(std::string_view text) {
+    std::string time(text);
+    TimeSpan offset;
+    if (!time.empty() && (time.back() == 'Z' || time.back() == 'z')) {
+        time.pop_back();
+    } else if (const size_t sign = time.find_last_of("+-"); sign != std::string::npos && sign > 10) {
+        const std::string_view zone = std::string_view(time).substr(sign + 1); // "08:00"
+        if (zone.size() != 5 || zone[2] != ':') return std::nullopt;
+        const auto hours = ParseInt(zone.substr(0, 2)), minutes = ParseInt(zone.substr(3));
+        if (!hours || !minutes || *hours < 0 || *hours > 23 || *minutes < 0 || *minutes > 59) return std::nullopt;
+        offset = TimeSpan::FromMinutes(*hours * 60 + *minutes);
+        if (time[sign] == '-') offset = -offset;
+        time.resize(sign);
+    }
+    if (time.size() > 10 && time[10] == 't') time[10] = 'T';
+    const auto local = DateTime::Parse(time);
+    if (!local) return std::nullopt;
+    return *local - offset;
+}
+
 CloudObject ToObject(const Value& value) {
-    auto object = FromValue<CloudObject>(value);
-    if (!object || object->objectId.empty()) throw CloudError("The answer holds no object");
+    // The update time is read apart, since the save file's reader knows only the game's own form of a time.
+    const auto* members = value.As<Value::Object>();
+    if (!members) throw CloudError("The answer holds no object");
+    Value::Object rest;
+    std::optional<DateTime> updatedAt = DateTime::MinValue(); // none when it cannot be read
+    for (const auto& [key, member] : *members) {
+        if (key != "updatedAt") {
+            rest.emplace_back(key, member);
+        } else {
+            const std::string* text = member.As<std::string>();
+            updatedAt = text ? ReadStoreTime(*text) : std::nullopt;
+        }
+    }
+    auto object = FromValue<CloudObject>(Value(std::move(rest)));
+    if (!object || object->objectId.empty() || !updatedAt) throw CloudError("The answer holds no object");
+    object->updatedAt = *updatedAt;
     return std::move(*object);
 }
 

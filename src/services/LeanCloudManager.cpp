@@ -103,8 +103,13 @@ Routine LeanCloudManager::GetData() {
     std::optional<CloudObject> found;
     if (!state->_objectID.empty()) {
         found = co_await Finish(store.Fetch(kClass, state->_objectID));
-        if (found && !IsOfThisDevice(*found)) { // the id came with another device's save
-            Log::Warning("[LeanCloudManager](GetData) the stored object is another device's; looking for our own");
+        // An id that came with another device's save, or one that the store no longer holds, is dropped and this
+        // device's own object is looked for: else a download would never find it and an upload would make a second.
+        if (!found || !IsOfThisDevice(*found)) {
+            Log::Warning(found
+                             ? "[LeanCloudManager](GetData) the stored object is another device's; looking for our own"
+                             : "[LeanCloudManager](GetData) the store holds no object of the stored id; looking "
+                               "for our own");
             state->_objectID.clear();
             found.reset();
             Save(); // or every start would ask for it again

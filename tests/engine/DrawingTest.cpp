@@ -67,8 +67,8 @@ TEST_F(DrawingTest, PicturesNewToAFrameAreAllDrawnInIt) {
                           {"Blue", "#0000FF", "0.6, 0, 1, 1", kBlue}};
     std::string nodes;
     for (const Kind& kind : kinds) {
-        Put(kind.name + ".svg", R"(<svg width="10" height="10"><rect width="10" height="10" fill=")" + kind.fill +
-                                    R"("/></svg>)");
+        Put(kind.name + ".svg",
+            R"(<svg width="10" height="10"><rect width="10" height="10" fill=")" + kind.fill + R"("/></svg>)");
         nodes += std::string(nodes.empty() ? "" : ", ") + R"({"name": ")" + kind.name + R"(", "rect": {"anchors": [)" +
                  kind.anchors + R"(]}, "Image": {"sprite": ")" + kind.name + R"("}})";
     }
@@ -95,6 +95,33 @@ TEST_F(DrawingTest, WhatAnOpaquePictureCoversIsNotRasterised) {
         Offscreen own;
         own.Record();
         EXPECT_EQ(own.GetPainter().RasterisedCount(), rasterised) << keys;
+    }
+}
+
+// Text from outside the game keeps its <size> tags to its own size and shows nothing beyond its box, however much of it
+// there is; the game's own texts may draw larger.
+TEST_F(DrawingTest, OutsideTextNeverDrawsBeyondItsBox) {
+    std::string words = "<size=300>";
+    for (int i = 0; i < 30; ++i) words += "Word ";
+    const Bounds box{{321, 1294}, {921, 1394}}; // 600 x 100 in the middle of the screen, from the top left
+    for (const bool outside : {false, true}) {
+        SCOPED_TRACE(outside ? "outside text" : "the game's own");
+        LoadUi(R"({"name": "Back", "rect": {}, "Image": {"color": "#000000"}, "children": [{"name": "Label",
+            "rect": {"width": 600, "height": 100}, "Text": {"size": 50, "minSize": 30, "color": "#FFFFFF"}}]})");
+        Text& label = The<Text>("Label");
+        const auto show = [&](const std::string& text) { outside ? label.SetOutsideText(text) : label.SetText(text); };
+        show("<size=300>Word");
+        EXPECT_EQ(label.Overflows(), !outside);
+        show(words);
+        screen.Draw();
+        int litBeyond = 0;
+        for (float y = 2; y < kScreenSize.y; y += 8) {
+            for (float x = 2; x < kScreenSize.x; x += 8) {
+                const bool inside = x > box.min.x - 2 && x < box.max.x + 2 && y > box.min.y - 2 && y < box.max.y + 2;
+                if (!inside && screen.ColorAt({x, y}).r > 0.2f) ++litBeyond;
+            }
+        }
+        EXPECT_EQ(litBeyond > 0, !outside) << litBeyond;
     }
 }
 

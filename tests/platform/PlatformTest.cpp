@@ -38,9 +38,15 @@ TEST_F(PlatformTest, SettingsRedirectOnlyThePartiesTheyNameAndAreNeverQuoted) {
     EXPECT_EQ(settings.Address(Party::kSecondTime), "https://time.example");
     EXPECT_EQ(settings.Address(Party::kFirstTime), "local://firstTime");
 
-    for (const char* bad : {R"({"a": {"key": "secret")", R"({"a": "secret"})", R"({"a": {"url": "ftp://secret"}})"}) {
+    // Among them control characters, which would let a key add a header of its own to every request.
+    for (const char* bad :
+         {R"({"a": {"key": "secret")", R"({"a": "secret"})", R"({"a": {"url": "ftp://secret"}})",
+          R"({"payment": {"key": "secret\r\nX-Injected: 1"}})", R"({"a": {"url": "https://secret/\n"}})",
+          R"({"a": {"key": "sec\tret"}})", R"({"a": {"key": "secret\u007F"}})", R"({"a": {"key": "secret\u0085"}})",
+          R"({"a": {"key": "secret\u0000"}})", R"({"a\nsecret": {"key": "x"}})", R"({"a": {"secret\r": "x"}})"}) {
         temp.Put("services.json", bad);
-        EXPECT_THAT([&] { Platform{options}; }, testing::ThrowsMessage<std::runtime_error>(Not(HasSubstr("secret"))));
+        EXPECT_THAT([&] { Platform{options}; }, testing::ThrowsMessage<std::runtime_error>(Not(HasSubstr("secret"))))
+            << bad;
     }
 }
 

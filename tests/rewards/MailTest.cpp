@@ -19,10 +19,17 @@ constexpr const char* kFirstEntry = "MailPageUiController.mailContent/Mail Entry
 
 class MailTest : public GameTest {
 protected:
-    void Publish(const std::vector<Mail>& mails) {
-        const std::string json = ToJson(Managers::MailList{mails});
-        Host::Get().MountStandIn(Party::kWebContent, [json](const HttpRequest&) { return HttpReply{200, json}; });
+    void Publish(const std::vector<Mail>& mails) { Serve({200, ToJson(Managers::MailList{mails})}); }
+    void Serve(const HttpReply& reply) {
+        Host::Get().MountStandIn(Party::kWebContent, [reply](const HttpRequest&) { return reply; });
         Wait(5.2);
+    }
+    std::vector<std::string> Warnings() {
+        std::vector<std::string> texts;
+        for (const auto& line : driver->TakeLog()) {
+            if (line.level == LogLevel::Warning && Contains(line.text, "mail.html")) texts.push_back(line.text);
+        }
+        return texts;
     }
     void Open(std::string_view target) {
         Tap(target);
@@ -173,6 +180,90 @@ TEST_F(MailTest, AMailEditedSinceAListSavedWithoutItsLanguageIsNewMail) {
         Open("MailBtnUiController");
         Open("MailPageUiController/Window/Close");
     }
+}
+
+// A failed download keeps the list downloaded last, with the new mail that the badge announces.
+TEST_F(MailTest, AFailedDownloadKeepsTheNewMailAlreadyRead) {
+    StartNewGame();
+    Time::SetSpeed(0);
+    Publish({{.key = "old", .title = "Old"}});
+    Open("MailBtnUiController");
+    Open("MailPageUiController/Window/Close");
+    Publish({{.key = "old", .title = "Old"}, {.key = "new", .title = "New"}});
+    for (const HttpReply& failure : {HttpReply{503, ""}, HttpReply{200, "<html>"}, HttpReply{200, "{}"}}) {
+        SCOPED_TRACE(failure.status);
+        Serve(failure);
+        EXPECT_TRUE(IsShown("MailBtnUiController.badge"));
+        ASSERT_EQ(Managers::WebServerManager::MailListData->Mails.size(), 2u);
+    }
+    Open("MailBtnUiController");
+    EXPECT_EQ(At("MailPageUiController.mailContent").ChildCount(), 2);
+}
+
+// A list as large as a download may be, of entries that no mail page could list, and of more mails than are kept.
+TEST_F(MailTest, OnlyTheMailsThatCanBeListedAreKeptAndSavedAndTheRestIsNotedOnce) {
+    StartNewGame();
+    Time::SetSpeed(0);
+    const std::string before = UserData::data().RawBytes();
+    std::string empties = "{}";
+    for (int i = 1; i < 87'000; ++i) empties += ",{}";
+    Serve({200, R"({"Mails": [{"key": "gift", "title": "Gift"}, )" + empties + "]}"});
+    Wait(10.5); // two more downloads of the same list
+    EXPECT_THAT(Warnings(), ElementsAre(testing::HasSubstr("87000 of 87001 mails are set aside")));
+    Open("MailBtnUiController");
+    EXPECT_EQ(TextOf(kFirstEntry), "Gift");
+    EXPECT_LT(UserData::data().RawBytes().size(), before.size() + 1000);
+    EXPECT_THAT(Warnings(), IsEmpty()) << "nothing is noted per entry";
+
+    std::vector<Mail> many;
+    for (int i = 0; i < 150; ++i) many.push_back({.key = "mail-" + std::to_string(i), .title = "Hello"});
+    Open("MailPageUiController/Window/Close");
+    Publish(many);
+    Open("MailBtnUiController");
+    EXPECT_EQ(At("MailPageUiController.mailContent").ChildCount(), 100);
+    EXPECT_EQ(UserData::data().Load<Managers::MailList>(Managers::WebServerManager::MailListKey).Mails.back().key,
+              "mail-99");
+}
+
+// Every text that shows the web content keeps a <size> tag to the text's own size: a title of <size=300> takes one line
+// of its box, not the screen.
+TEST_F(MailTest, WebContentCannotEnlargeItsText) {
+    const std::string huge = "<size=300>Hello";
+    const auto serveHuge = [&] {
+        const Value mail = Value::Object{{"key", "big"}, {"title", huge}, {"content", huge}};
+        Serve({200, Value(Value::Object{{"Title", huge}, {"Content", huge}, {"Mails", Value::Array{mail}}}).ToJson()});
+    };
+    const auto expectOneLine = [&](const char* target) {
+        const Text& text = At(target).Need<Text>();
+        EXPECT_LE(text.TextSize().y, text.FontSize() * 1.5f) << target;
+    };
+    StartNewGame();
+    Time::SetSpeed(0);
+    serveHuge();
+    Open("MailBtnUiController");
+    expectOneLine("MailPageUiController.mailContent/Mail Entry(Clone)/Text");
+    Open(kFirstEntry);
+    expectOneLine("MailDetailsPanelUiController.title");
+    expectOneLine("MailDetailsPanelUiController.content");
+    Launch();
+    serveHuge();
+    ASSERT_TRUE(IsShown("TitlePageUiController.announcementPanel"));
+    expectOneLine("AnnouncementPanelUiController.title");
+    expectOneLine("AnnouncementPanelUiController.content");
+}
+
+// A save whose list was written whole by an earlier version is brought down to its usable mails at the next download.
+TEST_F(MailTest, ASavedListOfEntriesWithoutKeysIsShrunk) {
+    StartNewGame();
+    Time::SetSpeed(0);
+    Publish({{.key = "gift", .title = "Gift"}});
+    Open("MailBtnUiController");
+    Managers::MailList bloated{{{.key = "gift", .title = "Gift"}}};
+    bloated.Mails.resize(5000);
+    UserData::data().Save(Managers::WebServerManager::MailListKey, bloated);
+    Wait(5.2);
+    EXPECT_EQ(UserData::data().Load<Managers::MailList>(Managers::WebServerManager::MailListKey).Mails.size(), 1u);
+    EXPECT_FALSE(IsShown("MailBtnUiController.badge")) << "the same mail as was seen";
 }
 
 } // namespace

@@ -175,10 +175,11 @@ protected:
 };
 
 TEST_F(OneWrongAnswer, GrantsNothingAndLosesNothingThenOrLater) {
-    for (const DateTime answer : {DateTime(2020, 6, 1), DateTime(2126, 1, 5, 12)}) {
-        SCOPED_TRACE(answer.ToString());
+    // Hours off the true time, as a service that mixes up its zone tells, and years off, as a broken one does.
+    for (const double hoursOff : {-23.0, -8.0, 8.0, 23.0, -49000.0, 876000.0}) {
+        SCOPED_TRACE(hoursOff);
         PlayTheFirstDay();
-        ComeBackTelling(answer);
+        ComeBackTelling(DeviceNow() + TimeSpan::FromSeconds(600) + TimeSpan::FromHours(hoursOff));
         ExpectOnlyWhatTheTrueTimeGives();
         ComeBackTelling(DeviceNow() + TimeSpan::FromSeconds(600));
         ExpectOnlyWhatTheTrueTimeGives();

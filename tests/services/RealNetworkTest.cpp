@@ -157,6 +157,20 @@ protected:
         EXPECT_EQ(object->operator[]("fields")["data"].ToText(), "theirs");
     }
 
+    // A new start that knows no object id, against `store` answering every search with these objects.
+    void StartAgainFinding(const HttpHandler& store, const std::string& results) {
+        UserData::data().Save(Managers::LeanCloudManager::ObjectIDKey, "");
+        Continue(); // so that the search is made again
+        ListenToTheCloud();
+        cloudResults.clear();
+        const std::lock_guard lock(mutex);
+        cloud = [store, results](const HttpRequest& request) {
+            if (request.method == "GET" && !request.Query("field").empty())
+                return HttpReply{200, R"({"results": [)" + results + "]}"};
+            return store(request);
+        };
+    }
+
     HttpReply Answer(const HttpRequest& request) {
         const bool query = request.Path() == "/tarvo/query/order";
         const int now = query ? ++queriesInFlight : 0;
@@ -314,6 +328,67 @@ TEST_F(RealNetworkTest, AnIdOfAnotherDevicesCopyIsAskedForOnce) {
     EXPECT_EQ(std::ranges::count(asked, "GET /objects/VellmorUserData/" + id), 1);
 }
 
+// The store holds this device's copy, but not under the id that the save keeps: that id is dropped, once, and the copy
+// is found by the device's id, downloaded and written again with no second object made.
+TEST_F(RealNetworkTest, AStoredIdThatTheStoreDoesNotHoldIsDroppedAndTheDevicesCopyFound) {
+    Connect();
+    const Value fields = Value::Object{{"uid", Host::Get().DeviceId()}, {"data", "ours"}};
+    const std::string ours = IdOf(AskStore("POST", "/objects/VellmorUserData", fields.ToJson()));
+    UserData::data().Save(Managers::LeanCloudManager::ObjectIDKey, "gone");
+    Managers::LeanCloudManager::Load();
+    RunCloud(UserData::CloudLoad);
+    EXPECT_EQ(Managers::LeanCloudManager::GetObjectId(), ours);
+    EXPECT_EQ(UserData::data().Load<std::string>(Managers::LeanCloudManager::ObjectIDKey), ours);
+    driver->Background(2 * 3600); // past the cooldown that the copy's time starts
+    RunCloud(UserData::CloudSave);
+    EXPECT_THAT(cloudResults, ElementsAre(Loading, LoadSucceed, Saving, SaveSucceed));
+    EXPECT_EQ(std::ranges::count(asked, "GET /objects/VellmorUserData/gone"), 1);
+    const std::string search = "/objects/VellmorUserData?field=uid&equals=" + UrlEncode(Host::Get().DeviceId());
+    EXPECT_EQ(Value::Parse(AskStore("GET", search))->operator[]("results").As<Value::Array>()->size(), 1u);
+}
+
+// Stores write their times in every form of RFC 3339; each is read as the moment it names, and a search takes the newer
+// of two objects of this device by it. A time in no such form still makes the answer unreadable.
+TEST_F(RealNetworkTest, AnUpdateTimeIsReadInEveryFormOfRfc3339) {
+    Connect();
+    const HttpHandler store = cloud;
+    const auto place = [&](const std::string& data, const std::string& updatedAt) {
+        const Value fields = Value::Object{{"uid", Host::Get().DeviceId()}, {"data", data}};
+        Value object = *Value::Parse(AskStore("POST", "/objects/VellmorUserData", fields.ToJson()));
+        Value::Object members = *object.As<Value::Object>();
+        for (auto& [key, member] : members) {
+            if (key == "updatedAt") member = updatedAt;
+        }
+        return Value(members).ToJson();
+    };
+    // Against an object updated at 2026-01-03 12:00 UTC.
+    struct Case {
+        const char* updatedAt;
+        std::optional<bool> newer; // none: unreadable
+    };
+    const Case cases[] = {
+        {"2026-01-03T12:00:01Z", true},          {"2026-01-03T12:00:00.123Z", true},
+        {"2026-01-03t11:59:59.5z", false},       {"2026-01-03 12:30:00.000000Z", true},
+        {"2026-01-03T20:00:00+08:00", false},    {"2026-01-03T19:30:00.25+07:00", true},
+        {"2026-01-03T07:00:00-05:30", true},     {"2026-01-03T12:00:00.0000001", true},
+        {"2026-01-03T12:00:00+8", std::nullopt}, {"yesterday", std::nullopt},
+    };
+    const std::string base = place("base", "2026-01-03T12:00:00");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.updatedAt);
+        const std::string other = place("other", c.updatedAt);
+        StartAgainFinding(store, base + "," + other);
+        driver->Background(2 * 3600); // past both cooldowns
+        RunCloud(UserData::CloudSave);
+        if (!c.newer) {
+            EXPECT_THAT(cloudResults, ElementsAre(Saving, SaveFailed));
+            continue;
+        }
+        EXPECT_THAT(cloudResults, ElementsAre(Saving, SaveSucceed));
+        EXPECT_EQ(Managers::LeanCloudManager::GetObjectId(), IdOf(*c.newer ? other : base));
+    }
+}
+
 // A store that answers a search with objects of other devices too, and with more than one of this device.
 TEST_F(RealNetworkTest, OfTheObjectsASearchFindsTheNewestOfThisDeviceIsTakenAndNoOtherIsMade) {
     Connect();
@@ -336,18 +411,7 @@ TEST_F(RealNetworkTest, OfTheObjectsASearchFindsTheNewestOfThisDeviceIsTakenAndN
     };
     for (const std::vector<std::string>& results :
          {std::vector{theirs, older, newer}, std::vector{newer, theirs, older}, std::vector{older, newer}}) {
-        UserData::data().Save(Managers::LeanCloudManager::ObjectIDKey, "");
-        Continue(); // so that the search is made again
-        ListenToTheCloud();
-        cloudResults.clear();
-        {
-            const std::lock_guard lock(mutex);
-            cloud = [&](const HttpRequest& request) {
-                if (request.method == "GET" && !request.Query("field").empty())
-                    return HttpReply{200, R"({"results": [)" + Join(results, ",") + "]}"};
-                return store(request);
-            };
-        }
+        StartAgainFinding(store, Join(results, ","));
         driver->Background(2 * 3600); // past both cooldowns
         RunCloud(UserData::CloudLoad);
         EXPECT_EQ(Managers::LeanCloudManager::GetObjectId(), IdOf(newer));

@@ -41,6 +41,8 @@ public:
     // `toScreen` maps from the picture's units; `restScale` is the screen units of one of those, at rest.
     void DrawPart(Sprite sprite, int part, const Transform& toScreen, float restScale, Color color);
     void DrawGlyph(const GlyphStyle& glyph, const Transform& toScreen, Vec2 pen, Color color);
+    // For the rest of one graphic's drawing: only what lies inside `area` shows, as well as inside the clip it had.
+    void ClipTo(const Transform& toScreen, const Bounds& area) { clip = clip.ClippedTo(toScreen(area)); }
 
 private:
     struct Quad;

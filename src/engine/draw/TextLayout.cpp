@@ -51,7 +51,7 @@ private:
         int size = 0;
         if (!tag.starts_with("size=") || std::from_chars(tag.begin() + 5, tag.end(), size).ptr != tag.end())
             return false;
-        sizes.push_back(static_cast<float>(std::clamp(size, 1, 300)));
+        sizes.push_back(std::min(static_cast<float>(std::clamp(size, 1, 300)), style.largestTag));
         return true;
     }
 

@@ -13,6 +13,7 @@ struct TextStyle {
     float scale = 1; // applies to `size` and to every <size> tag
     float lineSpacing = 1;
     bool bold = false;
+    float largestTag = 300; // a <size> tag names at most this, before `scale`
 };
 
 // Rich text broken into lines.

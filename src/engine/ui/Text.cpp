@@ -31,6 +31,11 @@ void Text::SetText(std::string_view value) {
     onChanged();
 }
 
+void Text::SetOutsideText(std::string_view value) {
+    if (!std::exchange(contained, true)) Invalidate();
+    SetText(value);
+}
+
 void Text::SetFontSize(float value) {
     if (std::exchange(size, value) != value) Invalidate();
 }
@@ -44,7 +49,8 @@ void Text::Invalidate() {
 }
 
 TextLayout Text::LayOut(float width, float fontSize) const {
-    return LayOutText(text, {size, fontSize / size, lineSpacing, bold}, wrap ? width : kEndless);
+    const float largestTag = contained ? size : TextStyle().largestTag;
+    return LayOutText(text, {size, fontSize / size, lineSpacing, bold, largestTag}, wrap ? width : kEndless);
 }
 
 const Text::Measured& Text::Alone() const {
@@ -142,6 +148,7 @@ void Text::Draw(Painter& painter, const Transform& toScreen, Color tint) const {
     const TextLayout& layout = Fitted();
     const Bounds area = GetNode().LocalBounds();
     const float top = area.max.y - (area.Size().y - layout.size.y) * static_cast<float>(valign) / 2;
+    if (contained) painter.ClipTo(toScreen, area);
     const auto drawAll = [&](float stroke) {
         for (const TextLayout::Line& line : layout.lines) {
             const Vec2 start{area.min.x + (area.Size().x - line.width) * static_cast<float>(align) / 2,

@@ -46,6 +46,9 @@ public:
     const TextLayout& Layout() const { return Fitted(); }
     // The text is larger than its rectangle, even at `minSize`.
     bool Overflows() const;
+    // Text from outside the game, such as the operators' announcement: its <size> tags are kept to the text's own
+    // size, and nothing of it shows beyond its box, so that it cannot paint over the screen.
+    void SetOutsideText(std::string_view value);
 
     void Draw(Painter& painter, const Transform& toScreen, Color tint) const override;
     float ContentWidth() const override;
@@ -77,6 +80,7 @@ private:
     bool bold = false;
     bool wrap = true;
     bool keepWords = false; // a label (a tab) that shrinks rather than break a word of Han or kana between letters
+    bool contained = false; // see SetOutsideText
     Horizontal align = Horizontal::Center;
     Vertical valign = Vertical::Middle;
     float outline = 0;

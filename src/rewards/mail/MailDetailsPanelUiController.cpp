@@ -36,8 +36,8 @@ bool IsSound(const Slot& slot) { return IsEmpty(slot) || (FindKind(slot.type) &&
 void MailDetailsPanelUiController::Initialize(const Mail& mail) {
     _statusKey = mail.key;
     UserData::data().Save(_statusKey, MailState::Opened);
-    title->SetText(mail.title);
-    content->SetText(mail.content);
+    title->SetOutsideText(mail.title);
+    content->SetOutsideText(mail.content);
 
     slots = SlotsOf(mail);
     attachment->Hide();

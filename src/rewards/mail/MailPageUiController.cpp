@@ -39,7 +39,7 @@ void MailPageUiController::OnFirstFrame() {
 
 void MailPageUiController::AddEntry(const Mail& mail, bool opened) {
     Node& entry = Instantiate(mailPrefab, mailContent);
-    entry.Need<Text>("Text").SetText(mail.title);
+    entry.Need<Text>("Text").SetOutsideText(mail.title);
     entry.At("Sealed").SetShown(!opened);
     entry.At("Opened").SetShown(opened);
     if (opened) entry.Need<Image>().color = kOpenedTint;

@@ -47,8 +47,10 @@ std::array<Slot, 3> SlotsOf(const Mail& mail) {
     return {{{mail.slot1Type, mail.slot1Value}, {mail.slot2Type, mail.slot2Value}, {mail.slot3Type, mail.slot3Value}}};
 }
 
+bool IsUsableMailKey(std::string_view key) { return !key.empty() && !IsOwnKey(key); }
+
 bool IsSafeMailKey(std::string_view key) {
-    if (key.empty() || IsOwnKey(key)) return false;
+    if (!IsUsableMailKey(key)) return false;
     const Value* stored = UserData::data().Find(key);
     const auto state = stored ? FromValue<MailState>(*stored) : MailState::Unopened;
     return state >= MailState::Unopened && state <= MailState::Deleted;

@@ -22,6 +22,8 @@ struct Slot {
 std::array<Slot, 3> SlotsOf(const Mail& mail);
 
 // A mail's key comes from the network and becomes a save key, so it must be none that the game has a use for.
+bool IsUsableMailKey(std::string_view key);
+// And what the save holds under it must be a mail's state.
 bool IsSafeMailKey(std::string_view key);
 // Its dates can all be read, and they offer it now to a player who registered then.
 bool IsOffered(const Mail& mail, DateTime now, DateTime registered);

@@ -9,8 +9,8 @@ namespace Vellmor::Controllers {
 class AnnouncementPanelUiController : public Component {
 public:
     void Initialize(const Managers::Announcement& announcement) {
-        title->SetText(announcement.Title);
-        content->SetText(announcement.Content);
+        title->SetOutsideText(announcement.Title);
+        content->SetOutsideText(announcement.Content);
         GetNode().Show();
     }
 

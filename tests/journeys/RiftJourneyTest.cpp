@@ -17,6 +17,7 @@
 #include "stages/exception/ExStageInfo.h"
 #include "stages/map/Map.h"
 #include "support/GameTest.h"
+#include "support/Rifts.h"
 #include "support/ScriptedRandom.h"
 #include "village/shop/older/SpiritManager.h"
 #include "village/spirits/SpiritModel.h"
@@ -39,22 +40,12 @@ class RiftJourney : public GameTest {
 protected:
     void SetUp() override {
         StartNewGame();
-        for (int i = 1; i <= 10; ++i) BaseStage::ClearedStages().Add("Forest_" + std::to_string(i));
-        UserData::data().Save("Story/Exception-1", true);
-        ExStage::OpenExStage();
-        Wait(1.1); // the schedule's tick announces it
+        Rifts::RaiseInForest(*driver);
         ASSERT_TRUE(ExStage::HasException("Forest"));
         Hero::Instance()->Leaf = 10;
     }
 
-    void OpenRiftWindow() {
-        Tap("/UI/Bottom Bar/Tabs/Map");
-        Wait(0.1);
-        Tap(std::string(kMap) + "/Areas/Viewport/Content/Forest");
-        Wait(0.1);
-        Tap(std::string(kMap) + "/Stages/Viewport/Content/Forest_Ex");
-        Wait(0.5);
-    }
+    void OpenRiftWindow() { Rifts::OpenForestWindow(*driver); }
 
     void EnterRift() {
         OpenRiftWindow();

@@ -19,6 +19,7 @@
 #include "stages/exception/ExStageInfo.h"
 #include "stages/map/Map.h"
 #include "support/GameTest.h"
+#include "support/Rifts.h"
 #include "support/ScriptedRandom.h"
 #include "village/equipment/EquipManager.h"
 
@@ -33,7 +34,6 @@ using Modules::Map::BaseStage;
 using Modules::Map::ExStage;
 
 constexpr const char* kShortcuts = "/UI/Contents/3 Battle/Upper/Shortcuts/";
-constexpr const char* kMap = "/UI/Contents/6 Map";
 
 class VideoOffers;
 
@@ -47,12 +47,14 @@ struct Offer {
     std::function<void(VideoOffers&)> start;
     // The grants of the offer so far, counted from what the player holds.
     std::function<int(VideoOffers&)> paid;
-    // A time of day, on the day after the offer opened, a few seconds before a turn of the day that the offer's rule
-    // knows of; none for offers without a daily rule.
+    // A time of day, counted from the start of the day on which the offer opened, a few seconds before a turn of the
+    // day that the offer's rule knows of; none for offers without a daily rule.
     std::optional<TimeSpan> turn;
     // What must hold after a video across that turn: the new day's claims are whole.
     std::function<void(VideoOffers&)> afterTurn;
     double settle = 0; // seconds that the grant takes after the video
+    // Brings the offer back after the clock was moved on to the turn, for an offer that the hours skipped ended.
+    std::function<void(VideoOffers&)> reopen;
 };
 
 enum class Case {
@@ -102,18 +104,10 @@ public:
 
     // A rift up in Whisperwood for days, its window open, with room for leaves.
     void OpenRift() {
-        for (int i = 1; i <= 10; ++i) BaseStage::ClearedStages().Add("Forest_" + std::to_string(i));
-        UserData::data().Save("Story/Exception-1", true);
-        ExStage::OpenExStage();
-        Wait(1.1);
+        Rifts::RaiseInForest(*driver);
         ExStage::GetProgress("Forest")->DisappearTime = TimeSync::UtcNow().AddDays(3);
         TheHero()._masteredTalents.Set("tl-leaf-max", 6); // a cap of 4 + 6
-        Tap("/UI/Bottom Bar/Tabs/Map");
-        Wait(0.1);
-        Tap(std::string(kMap) + "/Areas/Viewport/Content/Forest");
-        Wait(0.1);
-        Tap(std::string(kMap) + "/Stages/Viewport/Content/Forest_Ex");
-        Wait(0.5);
+        Rifts::OpenForestWindow(*driver);
     }
     void WinRiftLevel() {
         OpenRift();
@@ -143,6 +137,12 @@ public:
 
 const TimeSpan kBeforeMidnight = TimeSpan::FromSeconds(24 * 3600 - 4);
 const TimeSpan kBeforeSix = TimeSpan::FromSeconds(30 * 3600 - 4);
+
+void StartUpgrade(VideoOffers& t) {
+    VideoOffers::Upgraded().RemainTime(); // one that ended is done with first
+    VideoOffers::Upgraded().Upgrade();
+    t.begun = VideoOffers::Upgraded().beginTime;
+}
 
 const std::vector<Offer>& Offers() {
     static const std::vector<Offer> offers = {
@@ -190,17 +190,14 @@ const std::vector<Offer>& Offers() {
          .button = "OfflineBonusPopup.adsButton",
          .paid = [](VideoOffers& t) { return (VideoOffers::TheHero().Gold - t.gold) / t.amount; }},
         {.name = "UpgradeSpeedUp",
-         .open =
-             [](VideoOffers& t) {
-                 VideoOffers::Upgraded().Upgrade();
-                 t.begun = VideoOffers::Upgraded().beginTime;
-             },
+         .open = StartUpgrade,
          .start = [](VideoOffers&) { VideoOffers::Upgraded().ShowAds(); },
          .paid =
              [](VideoOffers& t) {
                  return static_cast<int>(
                      std::lround((t.begun - VideoOffers::Upgraded().beginTime).TotalMinutes() / 30));
-             }},
+             },
+         .reopen = StartUpgrade},
         {.name = "SuperRebirth",
          .open =
              [](VideoOffers& t) {
@@ -254,15 +251,16 @@ const std::vector<Offer>& Offers() {
 TEST_P(VideoOffers, PayOnceForAVideoWatchedToItsEndAndNothingOtherwise) {
     const Offer& offer = Offers()[std::get<0>(GetParam())];
     const Case kind = std::get<1>(GetParam()).kind;
-    if (kind == Case::Turn && !offer.turn) GTEST_SKIP() << "no daily rule";
     StartNewGame();
     offer.open(*this);
     if (kind == Case::Turn) {
-        const DateTime turn = TimeSync::UtcNow().Date() + *offer.turn;
+        // Offers without a daily rule see midnight pass, and must not mind it.
+        const DateTime turn = TimeSync::UtcNow().Date() + offer.turn.value_or(kBeforeMidnight);
         if (ExStage::HasException("Forest")) ExStage::GetProgress("Forest")->DisappearTime = turn.AddMinutes(30);
         SetNow(turn);
         Wait(0.1);
         TheHero().Leaf = 0; // leaves grew for the hours skipped
+        if (offer.reopen) offer.reopen(*this);
     }
     Time::SetSpeed(0); // no fight changes what the player holds
     if (kind == Case::LoadFault) {
@@ -324,7 +322,7 @@ TEST_P(VideoOffers, PayOnceForAVideoWatchedToItsEndAndNothingOtherwise) {
     } else {
         EXPECT_FALSE(IsShown("CommonConfirmWindow"));
     }
-    if (kind == Case::Turn) offer.afterTurn(*this);
+    if (kind == Case::Turn && offer.afterTurn) offer.afterTurn(*this);
     Time::SetSpeed(1);
     TakeErrors(); // a video that breaks down is logged as an error
 }

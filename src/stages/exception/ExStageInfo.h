@@ -62,7 +62,7 @@ class LeafPopup : public Component {
 public:
     void Wire(Fields& fields) override;
     void Init(int value);
-    // The cap is reached; the window does not use this form.
+    // The cap is reached: for a video that could no longer give any leaf.
     void Init();
 
 private:

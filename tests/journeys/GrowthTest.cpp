@@ -11,10 +11,12 @@
 #include "growth/skill/SkillIcon.h"
 #include "growth/skill/SkillManager.h"
 #include "growth/status/StatusManager.h"
+#include "platform/local/LocalRewardedVideo.h"
 #include "rewards/bonus/SubBonusUi.h"
 #include "rewards/records/StatsManager.h"
 #include "services/ServiceManager.h"
 #include "services/ads/AdsManager.h"
+#include "services/ads/VideoOffer.h"
 #include "support/GameTest.h"
 
 namespace Vellmor::Testing {
@@ -261,8 +263,9 @@ TEST_F(Growth, APlainAndASuperRebirth) {
     EXPECT_FALSE(IsShown("/UI/Bonus/Window"));
 
     // A rebirth video that ends with the window closed, or too early in a life, starts nothing.
-    Managers::ServiceManager::AdsManager()->AdsFinish(Modules::Status::StatusManager::AdsRebornKey);
-    Wait(3.5);
+    WaitUntil(VideoOffer::IsReady, 16);
+    At("StatusManager.adsRebornBtn").GetInParents<Modules::Status::StatusManager>()->AdsRebornOnClick();
+    Wait(LocalRewardedVideo::kReelSeconds + 3.5);
     EXPECT_EQ(Stat("Stats_28"), 2);
     EXPECT_EQ(hero().Skp, 3);
 }

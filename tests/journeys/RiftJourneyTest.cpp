@@ -1,10 +1,14 @@
+#include <cmath>
+
 #include "combat/creatures/Hero.h"
 #include "combat/creatures/Monster.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/Localize.h"
 #include "foundation/TimeSync.h"
 #include "foundation/save/MapUserData.h"
 #include "foundation/screens/Modal.h"
 #include "platform/Format.h"
+#include "platform/local/LocalRewardedVideo.h"
 #include "rewards/records/StatsManager.h"
 #include "services/ads/VideoOffer.h"
 #include "stages/LoopStage.h"
@@ -13,6 +17,7 @@
 #include "stages/exception/ExStageInfo.h"
 #include "stages/map/Map.h"
 #include "support/GameTest.h"
+#include "support/Rifts.h"
 #include "support/ScriptedRandom.h"
 #include "village/shop/older/SpiritManager.h"
 #include "village/spirits/SpiritModel.h"
@@ -35,22 +40,12 @@ class RiftJourney : public GameTest {
 protected:
     void SetUp() override {
         StartNewGame();
-        for (int i = 1; i <= 10; ++i) BaseStage::ClearedStages().Add("Forest_" + std::to_string(i));
-        UserData::data().Save("Story/Exception-1", true);
-        ExStage::OpenExStage();
-        Wait(1.1); // the schedule's tick announces it
+        Rifts::RaiseInForest(*driver);
         ASSERT_TRUE(ExStage::HasException("Forest"));
         Hero::Instance()->Leaf = 10;
     }
 
-    void OpenRiftWindow() {
-        Tap("/UI/Bottom Bar/Tabs/Map");
-        Wait(0.1);
-        Tap(std::string(kMap) + "/Areas/Viewport/Content/Forest");
-        Wait(0.1);
-        Tap(std::string(kMap) + "/Stages/Viewport/Content/Forest_Ex");
-        Wait(0.5);
-    }
+    void OpenRiftWindow() { Rifts::OpenForestWindow(*driver); }
 
     void EnterRift() {
         OpenRiftWindow();
@@ -343,6 +338,99 @@ TEST_F(RiftJourney, AVideoGivesLeavesUpToTheCapThreeTimesADay) {
     UI::ExStageInfo::Open("Forest");
     EXPECT_FALSE(At("ExStageInfo.getLeavesBtn").Need<Button>().IsInteractable());
     EXPECT_EQ(TextOf("ExStageInfo.adToGetLeavesTimesTxt"), "Today 0 left");
+}
+
+TEST_F(RiftJourney, ALeafVideoThatCanNoLongerPayUsesNoClaimAndSaysSo) {
+    Hero& hero = *Hero::Instance();
+    hero._masteredTalents.Set("tl-leaf-max", 1); // a cap of 5
+    hero.Leaf = 4;
+    OpenRiftWindow();
+    Wait(0.3);
+    Tap("ExStageInfo.getLeavesBtn");
+    Wait(1);
+    hero.Leaf = 5; // a leaf grows during the reel
+    Wait(LocalRewardedVideo::kReelSeconds);
+    ASSERT_TRUE(IsShown("LeafPopup"));
+    EXPECT_EQ(TextOf("LeafPopup.mainTxt"), Localize::Txt("LeafPopup_Full"));
+    EXPECT_FALSE(IsShown("LeafPopup.bonusPanel"));
+    EXPECT_EQ(hero.Leaf, 5);
+    EXPECT_EQ(hero.GetWatchAdToGetLeafTimes(), 3);
+}
+
+TEST_F(RiftJourney, ALeafVideoPaysAlsoWhenItsRiftClosesDuringTheReel) {
+    Hero& hero = *Hero::Instance();
+    hero._masteredTalents.Set("tl-leaf-max", 6); // a cap of 4 + 6
+    hero.Leaf = 0;
+    OpenRiftWindow();
+    Wait(0.3);
+    Tap("ExStageInfo.getLeavesBtn");
+    Wait(0.5);
+    Record().DisappearTime = TimeSync::UtcNow().AddSeconds(1);
+    Wait(2.5);
+    EXPECT_FALSE(IsShown("ExStageInfo")) << "the rift is gone, and its window with it";
+    EXPECT_TRUE(IsShown("StandInReel"));
+    Wait(LocalRewardedVideo::kReelSeconds);
+    ASSERT_TRUE(IsShown("LeafPopup"));
+    EXPECT_THAT(hero.Leaf, testing::AllOf(testing::Ge(1), testing::Le(3)));
+    EXPECT_EQ(TextOf("LeafPopup.bonusTxt"), std::to_string(hero.Leaf));
+    EXPECT_EQ(hero.GetWatchAdToGetLeafTimes(), 2);
+}
+
+// The claims of a day start again on every later date, and only then; a video offered before midnight uses a claim of
+// the day on which it began.
+TEST_F(RiftJourney, TheLeafVideoClaimsGoByTheWholeDate) {
+    Hero& hero = *Hero::Instance();
+    const auto setNow = [](DateTime now) {
+        TimeSync::cheatTime = 0;
+        TimeSync::cheatTime = static_cast<int>(std::ceil((now - TimeSync::UtcNow()).TotalSeconds()));
+    };
+
+    // Across midnight, whether or not the window looked at the count after it turned.
+    hero._masteredTalents.Set("tl-leaf-max", 6); // a cap of 4 + 6
+    for (const int day : {5, 6}) {
+        const bool lookedAfterMidnight = day == 6;
+        SCOPED_TRACE(lookedAfterMidnight);
+        setNow(DateTime(2026, 1, day, 23, 59, 56));
+        Record().DisappearTime = DateTime(2026, 1, day + 1, 1, 0); // the rift stays up
+        hero.GetWatchAdToGetLeafTimes();
+        while (hero.GetWatchAdToGetLeafTimes() > 1) hero.ReduceWatchAdToGetLeafTimes();
+        Wait(0.1); // leaves grow for the hours skipped
+        hero.Leaf = 0;
+        WaitUntil(VideoOffer::IsReady, 16);
+        UI::ExStageInfo::Open("Forest");
+        Wait(0.3);
+        EXPECT_EQ(TextOf("ExStageInfo.adToGetLeavesTimesTxt"), "Today 1 left");
+        Tap("ExStageInfo.getLeavesBtn");
+        Wait(3.5);
+        if (lookedAfterMidnight) {
+            EXPECT_EQ(hero.GetWatchAdToGetLeafTimes(), 3);
+        }
+        Wait(LocalRewardedVideo::kReelSeconds - 3);
+        EXPECT_GE(hero.Leaf, 1) << "the video pays";
+        Tap("LeafPopup.okBtn");
+        EXPECT_EQ(TextOf("ExStageInfo.adToGetLeavesTimesTxt"), "Today 3 left") << "the new day's claims are whole";
+        EXPECT_TRUE(WatchVideo("ExStageInfo.getLeavesBtn")); // and are there to use
+        Tap("LeafPopup.okBtn");
+        EXPECT_EQ(TextOf("ExStageInfo.adToGetLeavesTimesTxt"), "Today 2 left");
+        UI::ExStageInfo::Close();
+    }
+
+    const struct {
+        DateTime usedUp, later;
+        int left;
+    } cases[] = {{DateTime(2026, 2, 10, 12), DateTime(2026, 2, 10, 23, 59), 0},
+                 {DateTime(2026, 2, 10, 12), DateTime(2026, 2, 11, 0, 1), 3},
+                 {DateTime(2026, 2, 10, 12), DateTime(2026, 3, 10, 12), 3},
+                 {DateTime(2026, 1, 31, 12), DateTime(2026, 2, 28, 12), 3},
+                 {DateTime(2026, 2, 10, 12), DateTime(2027, 2, 10, 12), 3}};
+    for (const auto& [usedUp, later, left] : cases) {
+        SCOPED_TRACE(later.ToString());
+        setNow(usedUp);
+        hero.GetWatchAdToGetLeafTimes();
+        for (int i = 0; i < Hero::MaxWatchAdToGetLeafTimes; ++i) hero.ReduceWatchAdToGetLeafTimes();
+        setNow(later);
+        EXPECT_EQ(hero.GetWatchAdToGetLeafTimes(), left);
+    }
 }
 
 TEST_F(RiftJourney, NoTextOfTheMapOrTheRiftWindowsOverflowsInAnyLanguage) {

@@ -38,7 +38,6 @@ protected:
         TimeSync::cheatTime = static_cast<int>(std::ceil((now - TimeSync::UtcNow()).TotalSeconds()));
     }
     Node& Day(int index, std::string_view part) const { return At("LoginBonus.content").Child(index).At(part); }
-    static void Watched(const std::string& adScene) { ServiceManager::AdsManager()->AdsFinish(adScene); }
     void CloseAndOpen(const std::string& tab) {
         Tap("SubBonusUi.closeBtn");
         Tap(std::string(kShortcuts) + "Login Bonus");
@@ -81,11 +80,12 @@ TEST_F(BonusTest, TheLoginClaimOpensOnceAGameDayFromSix) {
     SetNow(DateTime(2026, 1, 6, 5, 59));
     EXPECT_FALSE(manager.IsCanGetBonus());
     const int souls = TheHero().Soul;
-    Watched("LoginBonus"); // a video that ends when no claim is open pays nothing
+    EXPECT_FALSE(WatchVideo("LoginBonus.adsGetBtn")) << "no video is offered while no claim is open";
     EXPECT_EQ(TheHero().Soul, souls);
     SetNow(DateTime(2026, 1, 6, 6, 0));
-    EXPECT_TRUE(manager.IsCanGetBonus());
-    Watched("LoginBonus"); // day 2 is 30 souls, doubled
+    Wait(1.1); // the open tab looks again
+    EXPECT_TRUE(At("LoginBonus.adsGetBtn").Need<Button>().IsInteractable());
+    EXPECT_TRUE(WatchVideo("LoginBonus.adsGetBtn")); // day 2 is 30 souls, doubled
     EXPECT_EQ(TheHero().Soul, souls + 60);
     TakePopUp("soulValue", "60", kOneArea);
     EXPECT_EQ(manager.WhichDayGot(), 2);
@@ -274,14 +274,15 @@ TEST_F(BonusTest, AMonthlyCardIsBoughtOnceAndPaysForGood) {
     EXPECT_EQ(TheHero().Gold, gold + 5000);
     TakePopUp("goldValue", "5000", kManyAreas);
     EXPECT_TRUE(IsShown("Vip.lGotMark"));
-    Watched("VIP:L"); // the day's claim is taken
-    EXPECT_EQ(TheHero().Gold, gold + 5000);
+    EXPECT_FALSE(IsShown("Vip.lAdBtn")) << "the day's claim is taken";
 
     SetNow(DateTime(2026, 1, 6, 6, 0, 30));
     Wait(1.1); // the open tab looks again at 06:00
     EXPECT_TRUE(IsShown("Vip.lAdBtn"));
     EXPECT_EQ(TextOf("Vip.lDescTxt"), Replace(Localize::Txt("Vip_SoltsDesc_Active"), "{1}", "30")) << "less than a day";
-    Watched("VIP:L");
+    Time::SetSpeed(0); // no fight pays gold during the reel
+    EXPECT_TRUE(WatchVideo("Vip.lAdBtn"));
+    Time::SetSpeed(1);
     EXPECT_EQ(TheHero().Gold, gold + 15'000);
     TakePopUp("goldValue", "10K", kManyAreas); // doubled by the pop-up itself
     EXPECT_FALSE(IsShown("Vip.rGotMark")) << "the right card is not bought";
@@ -305,6 +306,109 @@ TEST_F(BonusTest, AMonthlyCardIsBoughtOnceAndPaysForGood) {
     EXPECT_EQ(SubBonus::OfflineExp(), 20);
 }
 
+TEST_F(BonusTest, ACardsVideoTakesTheClaimOfTheDayOnWhichItBegan) {
+    SubBonus::PayPack("Vip/Moon");
+    SetNow(DateTime(2026, 1, 5, 23, 58, 30));
+    Tap(std::string(kShortcuts) + "Login Bonus");
+    Tap("SubBonusUi.vipTgl");
+    EXPECT_TRUE(IsShown("Vip.lAdBtn"));
+    // The claim closes at midnight, and the open tab takes back its offer of a video.
+    SetNow(DateTime(2026, 1, 6, 0, 0, 5));
+    Wait(1.1);
+    EXPECT_FALSE(IsShown("Vip.lAdBtn"));
+    EXPECT_TRUE(IsShown("Vip.lGotMark"));
+
+    // A video begun before midnight pays that day's claim once, and the next day's opens at 06:00 as ever.
+    SetNow(DateTime(2026, 1, 6, 23, 59, 56));
+    Wait(1.1);
+    ASSERT_TRUE(IsShown("Vip.lAdBtn"));
+    const int gold = TheHero().Gold;
+    Time::SetSpeed(0); // no fight pays gold during the reel
+    EXPECT_TRUE(WatchVideo("Vip.lAdBtn"));
+    Time::SetSpeed(1);
+    EXPECT_EQ(TheHero().Gold, gold + 10'000);
+    Tap("BonusPopUp.oKBtn");
+    EXPECT_TRUE(IsShown("Vip.lGotMark"));
+    SetNow(DateTime(2026, 1, 7, 6, 0, 1));
+    Wait(1.1);
+    EXPECT_TRUE(IsShown("Vip.lAdBtn"));
+}
+
+// The window lives for the whole run: each panel shows the claims of a new game day when it is shown again, and
+// when the day turns while it is shown; and each of them pays once.
+TEST_F(BonusTest, ANewGameDayReachesEveryPanelOfTheOpenWindowAndPaysOnce) {
+    SubBonus::PayPack("Vip/Moon");
+    SubBonus::PayPack("Vip/Sun");
+    SetNow(DateTime(2026, 1, 6, 5, 58));
+    Tap(std::string(kShortcuts) + "Login Bonus");
+    Tap("LoginBonus.getBtn");
+    Tap("BonusPopUp.oKBtn");
+    Tap("SubBonusUi.vipTgl");
+    // Before 06:00 on a later date than the purchase there is no card claim to take.
+    EXPECT_FALSE(IsShown("Vip.lGetBtn"));
+    Tap("SubBonusUi.moneyTreeTgl");
+    Wait(1.1);
+    Tap("MoneyTree.m_okBtn");
+    Tap("BonusPopUp.oKBtn");
+    EXPECT_FALSE(IsShown("MoneyTree.m_okBtn"));
+
+    const auto loginOpen = [&] { return At("LoginBonus.getBtn").Need<Button>().IsInteractable(); };
+    const auto treeFree = [&] {
+        return IsShown("MoneyTree.m_okBtn") && At("MoneyTree.m_okBtn").Need<Button>().IsInteractable();
+    };
+    const auto claimAll = [&] {
+        const int days = ServiceManager::LoginBonusManager()->WhichDayGot();
+        Tap("SubBonusUi.loginTgl");
+        Wait(0.3);
+        ASSERT_TRUE(loginOpen());
+        Tap("LoginBonus.getBtn");
+        Tap("BonusPopUp.oKBtn");
+        EXPECT_EQ(ServiceManager::LoginBonusManager()->WhichDayGot(), days + 1);
+        EXPECT_FALSE(loginOpen());
+        Tap("SubBonusUi.vipTgl");
+        Wait(0.3);
+        for (const char* side : {"l", "r"}) {
+            ASSERT_TRUE(IsShown(std::string("Vip.") + side + "GetBtn")) << side;
+            Tap(std::string("Vip.") + side + "GetBtn");
+            Tap("BonusPopUp.oKBtn");
+            EXPECT_TRUE(IsShown(std::string("Vip.") + side + "GotMark")) << side;
+        }
+        Tap("SubBonusUi.moneyTreeTgl");
+        Wait(0.3);
+        ASSERT_TRUE(treeFree());
+        Tap("MoneyTree.m_okBtn");
+        Tap("BonusPopUp.oKBtn");
+        EXPECT_FALSE(treeFree());
+    };
+
+    // Shown again after 06:00.
+    Tap("SubBonusUi.closeBtn");
+    SetNow(DateTime(2026, 1, 6, 6, 0, 30));
+    Wait(1);
+    Tap(std::string(kShortcuts) + "Login Bonus");
+    Wait(0.3);
+    claimAll();
+
+    // Shown across 06:00, each tab in turn.
+    SetNow(DateTime(2026, 1, 7, 5, 59, 55));
+    for (const std::string tab : {"login", "vip", "moneyTree"}) {
+        Tap("SubBonusUi." + tab + "Tgl");
+        Wait(0.5);
+    }
+    EXPECT_FALSE(treeFree());
+    Wait(4.5);
+    EXPECT_TRUE(treeFree());
+    Tap("SubBonusUi.vipTgl");
+    Wait(0.3);
+    EXPECT_TRUE(IsShown("Vip.lGetBtn"));
+    Tap("SubBonusUi.loginTgl");
+    Wait(0.3);
+    EXPECT_TRUE(loginOpen());
+    EXPECT_TRUE(Day(2, "Today").IsShownInTree()) << "day 3 is today's";
+    claimAll();
+    EXPECT_EQ(ServiceManager::LoginBonusManager()->WhichDayGot(), 3);
+}
+
 TEST_F(BonusTest, TheMoneyTreeGivesAFreeHarvestThenOnlyVideosUntilSix) {
     TakeEvents();
     Tap("TopBarUiController.moneyTreeButton");
@@ -320,17 +424,17 @@ TEST_F(BonusTest, TheMoneyTreeGivesAFreeHarvestThenOnlyVideosUntilSix) {
     EXPECT_TRUE(IsShown("MoneyTree.m_adBtn"));
     for (int i = 0; i < 4; ++i) {
         Wait(2);
-        Watched("MoneyTree");
+        EXPECT_TRUE(WatchVideo("MoneyTree.m_adBtn"));
+        Tap("BonusPopUp.oKBtn");
     }
-    Tap("BonusPopUp.oKBtn");
     EXPECT_EQ(TextOf("MoneyTree.m_chanceText"), "0/5");
     EXPECT_FALSE(At("MoneyTree.m_okBtn").Need<Button>().IsInteractable());
     // The hero goes on fighting meanwhile, so the tree's own record tells whether it paid.
     const auto harvests = [] { return UserData::data().Load<Value>(MoneyTree::SaveKey)["allGet"].ToJson(); };
     const std::string harvested = harvests();
     Wait(2);
-    Watched("MoneyTree");
-    EXPECT_EQ(harvests(), harvested) << "no harvest is left today";
+    EXPECT_FALSE(IsShown("MoneyTree.m_adBtn")) << "no harvest is left today";
+    EXPECT_EQ(harvests(), harvested);
 
     SetNow(DateTime(2026, 1, 6, 6, 0));
     Wait(1.1);

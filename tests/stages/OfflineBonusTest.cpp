@@ -140,12 +140,13 @@ TEST_F(OfflineBonus, TheWindowsVideoGrantsTheSameOnceMoreAndIgnoresOtherVideos) 
         return lines;
     };
     logged();
-    Managers::ServiceManager::AdsManager()->AdsFinish("LeafBonus");
+    Managers::ServiceManager::AdsManager()->AdsFinish("LeafBonus"); // another screen's video
     EXPECT_THAT(logged(), testing::Contains("OfflineBonus: LeafBonus, False"));
     EXPECT_TRUE(IsShown("OfflineBonusPopup.adsButton"));
     EXPECT_EQ(Hero::Instance()->Gold - gold, granted);
 
-    Managers::ServiceManager::AdsManager()->AdsFinish(UI::OfflineBonusPopup::AdScene);
+    Time::SetSpeed(0); // no fight pays gold during the reel
+    EXPECT_TRUE(WatchVideo("OfflineBonusPopup.adsButton"));
     EXPECT_THAT(logged(), testing::Contains("OfflineBonus: OfflineBonus, True"));
     EXPECT_FALSE(IsShown("OfflineBonusPopup.adsButton"));
     EXPECT_TRUE(IsShown("OfflineBonusPopup.goldBonusArea"));

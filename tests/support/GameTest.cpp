@@ -1,7 +1,9 @@
 #include "support/GameTest.h"
 
 #include "driver/Journey.h"
+#include "platform/local/LocalRewardedVideo.h"
 #include "rewards/tutorials/TutorialsManager.h"
+#include "services/ads/VideoOffer.h"
 
 namespace Vellmor::Testing {
 
@@ -60,6 +62,16 @@ double GameTest::WaitUntil(const std::function<bool()>& condition, double atMost
         Wait(Driver::kFrameSeconds);
     }
     throw std::runtime_error("Still waiting after " + std::to_string(atMostSeconds) + " s");
+}
+
+bool GameTest::WatchVideo(std::string_view button) {
+    WaitUntil(VideoOffer::IsReady, 16);
+    Wait(0.3); // as a player would, after the button appeared
+    Tap(button);
+    Wait(0.2);
+    if (!IsShown("StandInReel")) return false;
+    Wait(LocalRewardedVideo::kReelSeconds + 0.1);
+    return true;
 }
 
 bool GameTest::IsShown(std::string_view target) const {

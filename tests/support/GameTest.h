@@ -35,6 +35,9 @@ protected:
     double WaitUntil(const std::function<bool()>& condition, double atMostSeconds);
     Node& At(std::string_view target) const { return driver->Resolve(target); }
     void Tap(std::string_view target) { driver->Tap(At(target)); }
+    // Once a video is loaded, taps the button that offers it and, unless it plays no reel, watches the reel to its
+    // end. Gives whether a reel played.
+    bool WatchVideo(std::string_view button);
     // False also when there is no such node.
     bool IsShown(std::string_view target) const;
     // The node's own text, or the first inside it.

@@ -1,7 +1,9 @@
 #include "village/VillageTest.h"
 
 #include "platform/Format.h"
+#include "platform/local/LocalRewardedVideo.h"
 #include "services/ads/AdsManager.h"
+#include "services/ads/VideoOffer.h"
 
 namespace Vellmor::Testing {
 namespace {
@@ -180,19 +182,24 @@ TEST_F(EquipmentTest, AnUpgradeCompletesAtTheFirstReadAfterItsTimeAndAVideoShort
     EXPECT_EQ(item.RemainTime(), 22);
     hero()._masteredTalents.Set("tl-village-time", 0);
 
-    Managers::AdsManager::Instance().AdsFinish("TimerItem:wp-rolling-pin");
-    EXPECT_EQ(item.RemainTime(), 40);
-    Managers::AdsManager::Instance().AdsFinish("TimerItem:wp-zhihu");
+    const auto watch = [&](EquipItemModel& model) {
+        WaitUntil(VideoOffer::IsReady, 16);
+        model.ShowAds();
+        Wait(LocalRewardedVideo::kReelSeconds + 0.3);
+    };
+    watch(ItemAt("wp-rolling-pin", 0)); // an item that is not being upgraded
+    EXPECT_GT(item.RemainTime(), 30);
+    watch(item);
     EXPECT_EQ(UserData::data().Load<EquipItemModel>("wp-zhihu").beginTime, item.beginTime); // written at once
-    EXPECT_FALSE(item.someThingNew);
-    EXPECT_EQ(item.RemainTime(), 0);
+    // The village's hints read the item during the frames after the reel, so the upgrade may have completed already.
+    EXPECT_LE(item.RemainTime(), 0);
     EXPECT_EQ(item.lv, 1);
     EXPECT_FALSE(item.isUpgrading);
     EXPECT_TRUE(item.someThingNew);
     EXPECT_EQ(item.RemainTime(), -1);
     // A video after the end changes nothing.
     const DateTime begun = item.beginTime;
-    Managers::AdsManager::Instance().AdsFinish("TimerItem:wp-zhihu");
+    watch(item);
     EXPECT_EQ(item.beginTime, begun);
 }
 

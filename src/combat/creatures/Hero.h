@@ -100,8 +100,12 @@ public:
     void ReduceLeaf(int value, const std::string& reason);
     void AddLeafByTime();
     int GetNextLeafTime() const; // whole minutes; -1 before the clock is synchronised
+    // The video claims of leaves left today; the count starts again on each new date.
     int GetWatchAdToGetLeafTimes();
     void ReduceWatchAdToGetLeafTimes();
+    // Uses a claim of the date on which its video was offered: when the count has since started again for a later
+    // date, that date's claims stay whole.
+    void ReduceWatchAdToGetLeafTimes(DateTime offeredAt);
 
     void AddSkp(int value, const std::string& reason);
     void ReduceSkp(int value, const std::string& reason);

@@ -178,11 +178,16 @@ int Hero::GetNextLeafTime() const {
 int Hero::GetWatchAdToGetLeafTimes() {
     const DateTime now = TimeSync::UtcNow();
     const DateTime last = std::exchange(_checkResetWatchAdToGetLeafDataTime, now);
-    if (last == DateTime::MinValue() || last.Day() != now.Day()) _watchAdToGetLeafTimes = MaxWatchAdToGetLeafTimes;
+    // The whole date, not only its day of the month, which comes back a month later.
+    if (last == DateTime::MinValue() || last.Date() != now.Date()) _watchAdToGetLeafTimes = MaxWatchAdToGetLeafTimes;
     return _watchAdToGetLeafTimes;
 }
 
 void Hero::ReduceWatchAdToGetLeafTimes() { _watchAdToGetLeafTimes = SaturatingSubtract(_watchAdToGetLeafTimes, 1); }
+
+void Hero::ReduceWatchAdToGetLeafTimes(DateTime offeredAt) {
+    if (_checkResetWatchAdToGetLeafDataTime.Date() == offeredAt.Date()) ReduceWatchAdToGetLeafTimes();
+}
 
 void Hero::AddSkp(int value, const std::string& reason) { Gain(Skp, kSkp, value, reason); }
 

@@ -25,7 +25,20 @@ void LoginBonus::ReceiveBonus() {
     UpdateList();
 }
 
-void LoginBonus::AdsOnClick() { video.Show(); }
+void LoginBonus::AdsOnClick() {
+    // The claim may have been taken, or the day turned, since the button was drawn.
+    if (!Manager().IsCanGetBonus()) return Refresh();
+    const Ref<LoginBonus> self = this;
+    video.Show([self, offeredAt = TimeSync::UtcNow()] {
+        Manager().GetBonus(true, offeredAt);
+        if (self) self->UpdateList();
+    });
+}
+
+void LoginBonus::Refresh() {
+    today = GetDayCount();
+    UpdateList();
+}
 
 int LoginBonus::GetDayCount() const { return Manager().WhichDayGot() + (Manager().IsCanGetBonus() ? 1 : 0); }
 
@@ -43,6 +56,7 @@ void LoginBonus::UpdateUi() {
 
 void LoginBonus::UpdateGetButton() {
     const bool open = !HasGotToday();
+    shownOpen = open;
     btnText->SetText(Localize::Txt(open ? "LoginBonus_getBtn" : "LoginBonus_gotBtn"));
     getBtn->SetInteractable(open);
     if (adsGetBtn) adsGetBtn->SetInteractable(open);
@@ -87,14 +101,30 @@ void LoginBonus::OnFirstFrame() {
     } else {
         Log::Warning("登录奖励界面的广告按钮没有绑定");
     }
-    video.Open(this, AdsLoginBonusKey, [this] { AdsFinish(); });
+    video.Open(this, AdsLoginBonusKey);
     LocalizationManager::OnLanguageChange.Add(this, &LoginBonus::UpdateUi);
+    built = true;
+    StartTicking();
 }
 
-// The claim's own test refuses a video that ends after the day's claim was taken.
-void LoginBonus::AdsFinish() {
-    Manager().GetBonus(true);
-    UpdateList();
+// The window lives for the whole run, so a claim that opened at 06:00 since the calendar was drawn shows when the tab
+// is shown again, and while it is shown.
+void LoginBonus::OnShow() {
+    if (!built) return; // the first frame builds it
+    Refresh();
+    StartTicking();
+}
+
+void LoginBonus::OnHide() { ticking.Stop(); }
+
+void LoginBonus::StartTicking() {
+    ticking.Stop();
+    ticking = Every(
+        1,
+        [this] {
+            if (Manager().IsCanGetBonus() != shownOpen) Refresh();
+        },
+        Clock::Real);
 }
 
 void LoginBonusIcon::Init(int todayNumber, int day, int bonus, const std::string& type, bool hasGot, bool islock) {

@@ -27,7 +27,11 @@ public:
 
 private:
     void OnFirstFrame() override;
-    void AdsFinish();
+    void OnShow() override;
+    void OnHide() override;
+    void StartTicking();
+    // Draws the calendar and the buttons anew for the claim open now.
+    void Refresh();
     void Draw(Node& icon, int day) const;
 
     Prefab bonusIconPrefab;
@@ -37,8 +41,11 @@ private:
     Ref<Text> btnText;
     Ref<Button> getBtn;
     Ref<Button> adsGetBtn;
-    int today = 0; // the day marked as today, fixed when the calendar is first built
+    int today = 0; // the day marked as today, drawn anew when the game day turns
+    bool built = false;
+    bool shownOpen = false; // whether the buttons show an open claim
     VideoOffer video;
+    Task ticking;
 };
 
 // One day of the login calendar.

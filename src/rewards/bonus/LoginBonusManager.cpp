@@ -17,13 +17,12 @@ constexpr const char* kReason = "登录奖励";
 
 } // namespace
 
-bool LoginBonusManager::IsCanGetBonus() const {
-    return _lastTimeGotBonus == DateTime::MinValue() ||
-           BonusRules::IsLaterGameDay(TimeSync::UtcNow(), _lastTimeGotBonus);
+bool LoginBonusManager::IsCanGetBonusAt(DateTime moment) const {
+    return _lastTimeGotBonus == DateTime::MinValue() || BonusRules::IsLaterGameDay(moment, _lastTimeGotBonus);
 }
 
-void LoginBonusManager::GetBonus(bool isAdsFinish) {
-    if (!IsCanGetBonus()) {
+void LoginBonusManager::GetBonus(bool isAdsFinish, DateTime claimedAt) {
+    if (!IsCanGetBonusAt(claimedAt)) {
         Log::Warning("无法获得登录奖励");
         return;
     }
@@ -46,7 +45,7 @@ void LoginBonusManager::GetBonus(bool isAdsFinish) {
     } else {
         Log::Error("没有该类型的资源:" + row.res);
     }
-    _lastTimeGotBonus = TimeSync::UtcNow();
+    _lastTimeGotBonus = claimedAt;
     _lastDayGotBonus = SaturatingAdd(_lastDayGotBonus, 1);
     UserData::data().Save(LastTimeGotBonusSaveKey, _lastTimeGotBonus);
     UserData::data().Save(LastDayGotBonusSaveKey, _lastDayGotBonus);

@@ -64,11 +64,13 @@ std::string MoneyTreeModel::CurMoneyStr() const { return MathHelper::NumToStr(st
 std::string MoneyTreeModel::CurGrowStr() const { return MathHelper::NumToStr(static_cast<float>(curGrow)); }
 std::string MoneyTreeModel::CurMaxStr() const { return MathHelper::NumToStr(static_cast<float>(curMax)); }
 
-bool MoneyTreeModel::GetMoney(int money) {
-    if (CurMoney() < money || TodayGet() >= MaxGet()) return false;
+bool MoneyTreeModel::GetMoney(int money, DateTime offeredAt) {
+    const bool ofToday = !BonusRules::IsLaterGameDay(TimeSync::UtcNow(), offeredAt);
+    if (CurMoney() < money || (ofToday && TodayGet() >= MaxGet())) return false;
+    const int today = TodayGet(); // the new day's count, when the day turned since the offer
     RefreshSGM();
     lastGetDT = TimeSync::UtcNow();
-    todayGet = SaturatingAdd(todayGet, 1);
+    todayGet = ofToday ? SaturatingAdd(today, 1) : today;
     allGet = SaturatingAdd(allGet, 1);
     return true;
 }
@@ -105,7 +107,14 @@ void MoneyTree::OnClickGet() {
     const int money = m_model.CurMoney();
     if (money <= 0 || m_model.RemainGet() <= 0) return;
     if (m_model.TodayGet() > 0) return ShowAds();
-    PopWin(money);
+    PopWin(money, TimeSync::UtcNow());
+}
+
+void MoneyTree::ShowAds() {
+    const Ref<MoneyTree> self = this;
+    video.Show([self, offeredAt = TimeSync::UtcNow()] {
+        if (self) self->AdsFinish(offeredAt);
+    });
 }
 
 void MoneyTree::Wire(Fields& fields) {
@@ -124,7 +133,7 @@ void MoneyTree::OnCreate() {
     m_plusBtn->onClick.Add(this, [this] {
         if (auto* window = GetNode().GetInParents<SubBonusUi>()) window->OpenVip();
     });
-    video.Open(this, AdsMoneyTreeKey, [this] { AdsFinish(); });
+    video.Open(this, AdsMoneyTreeKey);
     LocalizationManager::OnLanguageChange.Add(this, &MoneyTree::UpdateUi);
     UpdateUi();
 }
@@ -142,11 +151,12 @@ void MoneyTree::OnHide() {
     Save();
 }
 
-// A video that ends after the day's harvests are used up, or on an empty tree, pays nothing.
-void MoneyTree::AdsFinish() { PopWin(m_model.CurMoney()); }
+// A video harvests the gold on the tree when it ends. One that ends after the day's harvests are used up, or on an
+// empty tree, pays nothing.
+void MoneyTree::AdsFinish(DateTime offeredAt) { PopWin(m_model.CurMoney(), offeredAt); }
 
-void MoneyTree::PopWin(int money) {
-    if (money <= 0 || !m_model.GetMoney(money)) return;
+void MoneyTree::PopWin(int money, DateTime offeredAt) {
+    if (money <= 0 || !m_model.GetMoney(money, offeredAt)) return;
     if (const auto window = SubBonusUiController::Instance()) window->OpenBonusPopUpWnd(0, 0, money, 0, 0, false);
     Hero::Instance()->AddGold(money);
     UpdateGMUI();

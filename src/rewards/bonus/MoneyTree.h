@@ -31,8 +31,10 @@ public:
     std::string CurMoneyStr() const;
     std::string CurGrowStr() const;
     std::string CurMaxStr() const;
-    // Books a harvest of `money`. False, with nothing changed, beyond the gold on the tree or the day's harvests.
-    bool GetMoney(int money);
+    // Books a harvest of `money`. False, with nothing changed, beyond the gold on the tree or the day's harvests. A
+    // harvest offered before the game day turned counts toward that day, and leaves the new day's count as it is.
+    bool GetMoney(int money, DateTime offeredAt);
+    bool GetMoney(int money) { return GetMoney(money, TimeSync::UtcNow()); }
     // True when the last harvest lay ahead of now and was brought back (TimeSync::BringBack).
     bool BringBackLastGet() { return TimeSync::BringBack(lastGetDT, {}, "The money tree's last harvest"); }
 
@@ -64,9 +66,9 @@ private:
     void OnCreate() override;
     void OnShow() override;
     void OnHide() override;
-    void ShowAds() { video.Show(); }
-    void AdsFinish();
-    void PopWin(int money);
+    void ShowAds();
+    void AdsFinish(DateTime offeredAt);
+    void PopWin(int money, DateTime offeredAt);
 
     Ref<Text> m_titleText, m_maxText, m_maxDesc, m_growText, m_growDesc, m_chanceText, m_chanceDesc, m_okBtnText;
     Ref<Button> m_plusBtn, m_okBtn, m_adBtn;

@@ -96,12 +96,16 @@ bool Vip::IsClaimOpen(bool isL) {
     return SubBonus::IsPaid(Card(isL).Key()) && BonusRules::IsCardClaimOpen(LastGet(isL), TimeSync::UtcNow());
 }
 
-void Vip::PopDailyWin(bool isL, bool isDouble) {
+void Vip::PopDailyWin(bool isL, bool isDouble) { Claim(isL, isDouble, TimeSync::UtcNow()); }
+
+void Vip::Claim(bool isL, bool isDouble, DateTime offeredAt) {
     const PayPackData& card = Card(isL);
     GetDailyReward(card, isDouble);
-    UserData::data().Save(Names(isL).lastGetKey, TimeSync::UtcNow());
-    Refresh(isL);
+    // Stamped with the moment of the offer, so that a video that ends after midnight takes the claim of the day on
+    // which it began, and leaves the next day's claim open from 06:00.
+    UserData::data().Save(Names(isL).lastGetKey, offeredAt);
     if (const auto window = SubBonusUiController::Instance()) {
+        if (auto* vip = window->GetNode().GetInChildren<Vip>(true)) vip->Refresh(isL);
         window->OpenBonusPopUpWnd(0, card.soul, card.gold, card.crystal, card.leave, isDouble);
     }
 }
@@ -121,18 +125,23 @@ void Vip::GetOneTimeReward(const PayPackData& data) {
 }
 
 void Vip::AdsOnClick(const std::string& side) {
-    ServiceManager::AdsManager()->ShowAds(std::string(AdVIPKey) + ":" + side);
+    const bool isL = side == "L";
+    // The claim may have closed at midnight since the side was drawn: then no video is offered for it.
+    if (!IsClaimOpen(isL)) return Refresh(isL);
+    const std::string adid = std::string(AdVIPKey) + ":" + side;
+    ServiceManager::AdsManager()->ShowAds(adid, [adid, offeredAt = TimeSync::UtcNow()] { AdsFinish(adid, offeredAt); });
 }
 
-void Vip::AdsFinish(const std::string& adid) {
+void Vip::AdsFinish(const std::string& adid, DateTime offeredAt) {
     const size_t colon = adid.find(':');
     if (adid.substr(0, colon) != AdVIPKey) return;
     const std::string detail = colon == std::string::npos ? "" : adid.substr(colon + 1);
-    // Logged rather than thrown, so that the other listeners of the same video still hear of it.
     if (detail != "L" && detail != "R") return Log::Error("没有找到对应的VIP奖励：" + detail);
     const bool isL = detail == "L";
-    // A video that ends after the day's claim was taken pays nothing.
-    if (IsClaimOpen(isL)) PopDailyWin(isL, true);
+    // The claim that was open when the video began, whatever the clock did since; none if it was taken meanwhile.
+    if (SubBonus::IsPaid(Card(isL).Key()) && BonusRules::IsCardClaimOpen(LastGet(isL), offeredAt)) {
+        Claim(isL, true, offeredAt);
+    }
 }
 
 void Vip::Wire(Fields& fields) {
@@ -167,19 +176,19 @@ void Vip::OnCreate() {
         side.adBtn->onClick.Add(this, [this, isL] { AdsOnClick(Names(isL).adDetail); });
     }
     UpdateUi();
-    const auto ads = ServiceManager::AdsManager();
-    ads->onAdsFinish.Add(this, &Vip::AdsFinish);
-    ads->StartLoadAndTimer(AdVIPKey);
+    ServiceManager::AdsManager()->StartLoadAndTimer(AdVIPKey);
 }
 
 void Vip::OnShow() {
     UpdateUi();
     ticking.Stop();
+    // A claim opens at 06:00 and one left untaken closes at midnight; either shows without reopening the tab.
     ticking = Every(
         1,
         [this] {
-            const DateTime now = TimeSync::UtcNow();
-            if (now.Hour() == BonusRules::kDayStartHour && now.Minute() == 0) UpdateUi();
+            for (const bool isL : {true, false}) {
+                if (SideOf(isL).getBtn->GetNode().IsShown() != IsClaimOpen(isL)) Refresh(isL);
+            }
         },
         Clock::Real);
 }

@@ -27,7 +27,8 @@ public:
     static void GetDailyReward(const Spreadsheets::PayPackData& data, bool isDouble);
     static void GetOneTimeReward(const Spreadsheets::PayPackData& data);
     void AdsOnClick(const std::string& side);
-    void AdsFinish(const std::string& adid);
+    // Pays the doubled claim of the video offered at `offeredAt`.
+    static void AdsFinish(const std::string& adid, DateTime offeredAt);
 
     void Wire(Fields& fields) override;
 
@@ -50,6 +51,7 @@ private:
     // Runs on the purchase manager's word, also after the tab is gone; a card reported twice pays once.
     static void PaySucceed(bool isL);
     static bool IsClaimOpen(bool isL);
+    static void Claim(bool isL, bool isDouble, DateTime offeredAt);
     void OnCreate() override;
     void OnShow() override;
     void OnHide() override;

@@ -59,6 +59,8 @@ void AchievementManager::CounterUpdate(Achievement& achievement, int value) {
 }
 
 void AchievementManager::GetReward(Achievement& achievement, bool isDouble) {
+    // A tier already taken (by the plain button, or by a second video of the same offer) pays and reports nothing.
+    if (achievement.Status() != Achievement::StatusType::Complete) return;
     achievement.GetReward(isDouble);
     AnalyticsManager::CustomEvent("achievement_step",
                                   {{"step_index", achievement.CompeletCount()}, {"achievement_id", achievement.Key()}});
@@ -72,7 +74,8 @@ void AchievementManager::GetReward(Achievement& achievement, bool isDouble) {
 }
 
 void AchievementManager::AdsOnClick(const Achievement& achievement) {
-    ServiceManager::AdsManager()->ShowAds(Format("{0}:{1}", AdsAchievementKey, achievement.Key()));
+    const std::string adid = Format("{0}:{1}", AdsAchievementKey, achievement.Key());
+    ServiceManager::AdsManager()->ShowAds(adid, [adid] { AdsFinish(adid); });
 }
 
 void AchievementManager::AdsFinish(const std::string& adid) {
@@ -81,9 +84,6 @@ void AchievementManager::AdsFinish(const std::string& adid) {
 }
 
 // By now every manager of the scene exists, and whoever listens for tiers that were reached in an earlier run does.
-void AchievementManager::OnFirstFrame() {
-    Achievements();
-    ServiceManager::AdsManager()->onAdsFinish.Add(this, AdsFinish);
-}
+void AchievementManager::OnFirstFrame() { Achievements(); }
 
 } // namespace Vellmor::Core

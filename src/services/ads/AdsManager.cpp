@@ -39,9 +39,11 @@ private:
     Ref<AdsManager> _adsManager;
 };
 
-void AdsManager::ShowAds(const std::string& adScene) {
+void AdsManager::ShowAds(const std::string& adScene, std::function<void()> pay) {
     ReportClick(adScene);
-    if (rewardVideoAdLoadSuccess) return Host::Get().Ads().Show(std::make_shared<ShowListener>(*this, adScene));
+    if (rewardVideoAdLoadSuccess) {
+        return Host::Get().Ads().Show(std::make_shared<ShowListener>(*this, adScene, std::move(pay)));
+    }
     CommonConfirmWindow::Open(Localize::Txt("展示广告"), Localize::Txt("广告还未准备好"), {}, {}, true);
 }
 
@@ -90,6 +92,10 @@ void AdsManager::DropExpiredVideo() {
     if (!TimeSync::Synced() || (TimeSync::UtcNow() - _adLoadSucceedTime).TotalMinutes() <= ExpireTime) return;
     rewardVideoAdLoadSuccess = false;
     StartLoadAndTimer();
+}
+
+void AdsManager::TellFailure() {
+    CommonConfirmWindow::Open(Localize::Txt("展示广告"), Localize::Txt("Ads_Failed"), {}, {}, true);
 }
 
 void AdsManager::ReportClick(const std::string& adScene) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,8 +23,9 @@ public:
     static constexpr int ExpireTime = 30; // minutes
     static constexpr std::string_view IsFirstTimeSaveKey = "Ads/IsFirsTime";
 
-    // Shows the loaded video, or a notice that there is none.
-    void ShowAds(const std::string& adScene);
+    // Shows the loaded video, or a notice that there is none. `pay` belongs to this one show: it runs once, when the
+    // video is watched to its end, whatever the screen that offered it did meanwhile.
+    void ShowAds(const std::string& adScene, std::function<void()> pay = {});
     // One video serves every scene, so these two do not look at theirs.
     void StartLoadAndTimer(std::string_view adScene = {});
     bool IsAdsReady(std::string_view /*sceneId*/ = {}) const { return rewardVideoAdLoadSuccess; }
@@ -47,6 +49,8 @@ private:
     void Load();
     void DropExpiredVideo();
     void ReportClick(const std::string& adScene);
+    // The player sat through a video that broke down, and must know that nothing was used for it.
+    static void TellFailure();
 
     bool rewardVideoAdLoadSuccess = false; // a video is loaded, and neither shown nor expired
     bool isAdsLoading = false;

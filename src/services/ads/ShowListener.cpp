@@ -12,8 +12,8 @@ using Core::AudioManager;
 using AnalyticsEvent = AnalyticsManager::AnalyticsEvent;
 using UserProperty = AnalyticsManager::UserProperty;
 
-ShowListener::ShowListener(AdsManager& manager, std::string sceneId)
-    : _adsManager(manager), _sceneId(std::move(sceneId)) {}
+ShowListener::ShowListener(AdsManager& manager, std::string sceneId, std::function<void()> pay)
+    : _adsManager(manager), _sceneId(std::move(sceneId)), _pay(std::move(pay)) {}
 
 Properties ShowListener::PositionOf(std::string_view adScene) {
     return {{"ad_position_type", AdPositionType}, {"ad_position", AdsManager::GetAdSceneHead(adScene)}};
@@ -48,7 +48,12 @@ void ShowListener::OnClosed() {
     if (_adResult == kSuccess) {
         AnalyticsManager::SetUserData({{UserProperty::LastAd, TimeSync::UtcNow()}});
         AnalyticsManager::SetUserDataAdd({{UserProperty::AdTotal, 1}});
-        Guarded([this] { _adsManager->AdsFinish(_sceneId); }); // a failing screen must not leave the game silent
+        // A failing screen must not leave the game silent. The show's own grant comes first and once, then whoever
+        // else listens hears of it.
+        if (const auto pay = std::exchange(_pay, {})) Guarded(pay);
+        Guarded([this] { _adsManager->AdsFinish(_sceneId); });
+    } else if (_adResult != kSkipped) {
+        AdsManager::TellFailure();
     }
     AudioManager::Mute(false);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Ref.h"
 #include "platform/Advertising.h"
 #include "platform/Analytics.h"
@@ -14,7 +16,7 @@ public:
     static constexpr const char* AdPositionType = "RewardVideoAd";
     static constexpr const char* AdPlatform = "Pangle";
 
-    ShowListener(AdsManager& manager, std::string sceneId);
+    ShowListener(AdsManager& manager, std::string sceneId, std::function<void()> pay);
 
     // What every report about that scene begins with.
     static Properties PositionOf(std::string_view adScene);
@@ -22,6 +24,7 @@ public:
 private:
     static constexpr std::string_view kSuccess = "成功";
     static constexpr std::string_view kNotVerified = "验证失败";
+    static constexpr std::string_view kSkipped = "跳过";
 
     void OnShown(const std::string& networkPlacementId) override;
     void OnBarClicked() override { _adClick = true; }
@@ -30,11 +33,12 @@ private:
     void OnVideoError() override;
     void OnRewardVerified(bool valid) override { _adResult = valid ? kSuccess : kNotVerified; }
     void OnRewardVerificationFailed() override { _adResult = kNotVerified; }
-    void OnSkipped() override { _adResult = "跳过"; }
+    void OnSkipped() override { _adResult = kSkipped; }
     void OnClosed() override;
 
     Ref<AdsManager> _adsManager;
     std::string _sceneId;
+    std::function<void()> _pay; // what this show grants
     std::string_view _adResult = "播放中";
     bool _adClick = false;
     std::string _codeId;

@@ -13,13 +13,13 @@ void VideoOffer::Open(const Object* owner, std::string adScene, std::function<vo
                       std::function<void()> onReady) {
     Close();
     scene = std::move(adScene);
-    const RefBase alive(owner);
+    alive = RefBase(owner);
+    watched = std::move(onWatched);
     const auto ads = ServiceManager::AdsManager();
-    ads->onAdsFinish.Add(&listener, [this, alive, onWatched](const std::string& watched) {
-        if (logsFinishes) Log::Info(Format("{0}: {1}, {2}", scene, watched, watched == scene));
-        if (watched == scene && !alive.IsStale()) onWatched();
+    ads->onAdsFinish.Add(&listener, [this](const std::string& finished) {
+        if (logsFinishes) Log::Info(Format("{0}: {1}, {2}", scene, finished, finished == scene));
     });
-    ads->onAdsReady.Add(&listener, [alive, onReady] {
+    ads->onAdsReady.Add(&listener, [alive = alive, onReady] {
         if (onReady && !alive.IsStale()) onReady();
     });
     ads->StartLoadAndTimer(scene);
@@ -34,6 +34,12 @@ void VideoOffer::Close() {
 
 bool VideoOffer::IsReady() { return ServiceManager::AdsManager()->IsAdsReady(); }
 
-void VideoOffer::Show() const { ServiceManager::AdsManager()->ShowAds(scene); }
+void VideoOffer::Show() const {
+    Show([alive = alive, watched = watched] {
+        if (watched && !alive.IsStale()) watched();
+    });
+}
+
+void VideoOffer::Show(std::function<void()> pay) const { ServiceManager::AdsManager()->ShowAds(scene, std::move(pay)); }
 
 } // namespace Vellmor

@@ -19,7 +19,15 @@ void StandInReel::OnCreate() {
         Video().Skip();
         Close();
     });
-    playing = Tween(kSeconds, Ease::Linear, std::bind_front(&StandInReel::ShowProgress, this), Clock::Real);
+    ShowProgress(0);
+}
+
+// Only the frames that the player saw count: a real video stands still while the game is away, and so does this one,
+// whereas the real clock takes in the time away at once.
+void StandInReel::OnFrame() {
+    if (ended) return;
+    watched = std::min(watched + Time::RealDelta(), kSeconds);
+    ShowProgress(watched / kSeconds);
 }
 
 void StandInReel::ShowProgress(float share) {
@@ -31,7 +39,7 @@ void StandInReel::ShowProgress(float share) {
 }
 
 void StandInReel::Close() {
-    playing.Stop();
+    if (std::exchange(ended, true)) return;
     Video().Close();
     GetNode().Destroy();
 }

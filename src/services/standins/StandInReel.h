@@ -13,6 +13,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnFrame() override;
     void ShowProgress(float share);
     void Close();
 
@@ -20,7 +21,8 @@ private:
     Ref<Button> barBtn;
     Ref<Slider> progress;
     Ref<Text> countdown;
-    Task playing;
+    float watched = 0; // seconds of the reel seen so far
+    bool ended = false;
 };
 
 } // namespace Vellmor

@@ -8,12 +8,15 @@
 #include "foundation/screens/Modal.h"
 #include "platform/Format.h"
 #include "platform/Strings.h"
+#include "services/ServiceManager.h"
+#include "services/ads/AdsManager.h"
 #include "village/spirits/SpiritsController.h"
 
 namespace Vellmor::UI {
 
 using Core::Creatures::Hero;
 using Localize::Txt;
+using Managers::ServiceManager;
 using Modules::Map::ExStage;
 using Spreadsheets::ExceptionLevelData;
 
@@ -131,8 +134,7 @@ void ExStageInfo::OnShow() {
     ExStage::SaveStages();
     RefreshLeafButton();
     video.logsFinishes = true;
-    video.Open(
-        this, AdScene, [this] { GetLeaves(); }, [this] { RefreshLeafButton(); });
+    video.Open(this, AdScene, {}, [this] { RefreshLeafButton(); });
 }
 
 void ExStageInfo::OnHide() {
@@ -228,7 +230,7 @@ void ExStageInfo::Enter() {
     ExStage::Enter(*_areaId);
 }
 
-int ExStageInfo::LeafCap() const { return Trunc(Hero::Instance()->GetTalentValue("tl-leaf-max", 1, false)); }
+int ExStageInfo::LeafCap() { return Trunc(Hero::Instance()->GetTalentValue("tl-leaf-max", 1, false)); }
 
 void ExStageInfo::RefreshLeafButton() {
     Hero& hero = *Hero::Instance();
@@ -240,19 +242,30 @@ void ExStageInfo::RefreshLeafButton() {
                                        : Txt("ExStageInfo_Remaining") + ToText(claims) + Txt("ExStageInfo_Numbertext"));
 }
 
-void ExStageInfo::GetLeaves() {
+void ExStageInfo::OnGetLeavesButtonClick() {
+    // The button may not have caught up yet with a leaf that grew or a date that turned.
+    RefreshLeafButton();
+    if (!getLeavesBtn->IsInteractable()) return;
+    const Ref<ExStageInfo> self = this;
+    video.Show([self, offeredAt = TimeSync::UtcNow()] { GetLeaves(offeredAt, self); });
+}
+
+void ExStageInfo::GetLeaves(DateTime offeredAt, const Ref<ExStageInfo>& window) {
     Hero& hero = *Hero::Instance();
     int gain = Random::Range(kMinLeafGain, kMaxLeafGain + 1);
     if (SaturatingAdd(hero.Leaf, gain) > LeafCap()) gain = std::max(0, LeafCap() - hero.Leaf);
-    hero.Leaf = SaturatingAdd(hero.Leaf, gain);
-    OnLeavesObtained();
-    Node& window = Modal::Open("Prefabs/UI/Leaf Wnd", false, true);
-    window.Need<LeafPopup>().Init(gain);
-    hero.ReduceWatchAdToGetLeafTimes();
-    RefreshLeafButton();
-    video.logsFinishes = true;
-    video.Open(
-        this, AdScene, [this] { GetLeaves(); }, [this] { RefreshLeafButton(); });
+    Node& popup = Modal::Open("Prefabs/UI/Leaf Wnd", false, true);
+    if (gain > 0) {
+        hero.Leaf = SaturatingAdd(hero.Leaf, gain);
+        OnLeavesObtained();
+        popup.Need<LeafPopup>().Init(gain);
+        hero.ReduceWatchAdToGetLeafTimes(offeredAt);
+    } else {
+        // Leaves grew to the cap while the video played: it cannot pay, so it uses no claim, and says why.
+        popup.Need<LeafPopup>().Init();
+    }
+    if (window) window->RefreshLeafButton();
+    ServiceManager::AdsManager()->StartLoadAndTimer(AdScene);
 }
 
 void LeafPopup::Wire(Fields& fields) {

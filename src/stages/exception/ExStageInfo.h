@@ -21,7 +21,7 @@ public:
 
     void Wire(Fields& fields) override;
     void Enter();
-    void OnGetLeavesButtonClick() const { video.Show(); }
+    void OnGetLeavesButtonClick();
 
     inline static StaticEvent<int> OnLeavesUsed;
     inline static StaticEvent<> OnLeavesObtained;
@@ -35,8 +35,9 @@ private:
     void InitProperties(const Spreadsheets::ExceptionLevelData& level);
     void Refresh();
     void RefreshLeafButton();
-    void GetLeaves();
-    int LeafCap() const;
+    // Pays a video offered at `offeredAt`, also when the window closed meanwhile.
+    static void GetLeaves(DateTime offeredAt, const Ref<ExStageInfo>& window);
+    static int LeafCap();
 
     inline static RunStatic<std::string> _areaId;
     inline static RunStatic<Ref<Node>> _gameObject;
@@ -61,7 +62,7 @@ class LeafPopup : public Component {
 public:
     void Wire(Fields& fields) override;
     void Init(int value);
-    // The cap is reached; the window does not use this form.
+    // The cap is reached: for a video that could no longer give any leaf.
     void Init();
 
 private:

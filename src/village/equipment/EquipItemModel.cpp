@@ -198,7 +198,9 @@ std::string EquipItemModel::Ef3Info() const { return Replace(Calc::StringReplace
 std::string EquipItemModel::Ef3InfoLock() const { return Replace(Calc::StringReplace(_ef3Info), "Ef3", "???"); }
 
 void EquipItemModel::ShowAds() {
-    Managers::AdsManager::Instance().ShowAds(std::string(TimerItemKey) + ":" + key);
+    const std::string scene = std::string(TimerItemKey) + ":" + key;
+    // The models live for the whole run, as long as any video of it.
+    Managers::AdsManager::Instance().ShowAds(scene, [this, scene] { AdsUpgrade(scene); });
 }
 
 void EquipItemModel::AdsUpgrade(const std::string& adScene) {
@@ -304,7 +306,8 @@ float EquipItemModel::TalentValue(std::string_view talent) const {
 }
 
 int EquipItemModel::UgCost() const {
-    if (_ugCostCrystal) return Trunc((100.0f - TalentValue("tl-spirit-crystal")) * static_cast<float>(_ugCrystal) / 100.0f);
+    if (_ugCostCrystal)
+        return Trunc((100.0f - TalentValue("tl-spirit-crystal")) * static_cast<float>(_ugCrystal) / 100.0f);
     return Trunc((100.0f - TalentValue("tl-village-gold")) * static_cast<float>(_ugGold) / 100.0f);
 }
 

@@ -1,7 +1,6 @@
 #include "village/equipment/EquipManager.h"
 
 #include "foundation/boot/GameManager.h"
-#include "services/ads/AdsManager.h"
 
 namespace Vellmor {
 
@@ -9,11 +8,9 @@ const EquipManager::Models& EquipManager::GetAll() {
     State& s = *state;
     if (s.built) return s.models;
     s.built = true;
-    auto& ads = Managers::AdsManager::Instance();
     for (const auto& row : GameManager::ItemsDataArray()) {
         if (!row.IsEquipment()) continue;
         auto& model = *s.owned.emplace_back(std::make_unique<EquipItemModel>(row.key));
-        ads.onAdsFinish.Add([&model](const std::string& scene) { model.AdsUpgrade(scene); });
         s.models.push_back(&model);
     }
     return s.models;

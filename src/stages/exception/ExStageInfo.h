@@ -37,6 +37,8 @@ private:
     void RefreshLeafButton();
     void GetLeaves();
     int LeafCap() const;
+    // The player is in this window's rift already.
+    bool IsInside() const;
 
     inline static RunStatic<std::string> _areaId;
     inline static RunStatic<Ref<Node>> _gameObject;

@@ -129,6 +129,27 @@ TEST_F(ScreenFrame, SettingsApplyAtOnceAndAreStillThereAfterAQuit) {
     EXPECT_NEAR(Modules::Map::BaseStage::Current()->GetNode().Need<AudioSource>().Volume(), 0.25f, 0.01f);
 }
 
+// The language and the music chosen on the title page outlive a quit from it, on a first start and with a save, and no
+// save appears where there was none.
+TEST_F(ScreenFrame, SettingsChosenOnTheTitlePageOutliveAQuitFromIt) {
+    for (const bool withSave : {false, true}) {
+        SCOPED_TRACE(withSave ? "with a save" : "on a first start");
+        if (withSave) StartNewGame();
+        Launch();
+        TapTitle("settingsBtn");
+        Wait(0.3);
+        Tap("TitlePageUiController.settingsPanel/**/Japanese");
+        Slide("bgmSlider", 0.25f);
+        TapTitle("settingsPanel/Panel/Close");
+        Wait(0.3);
+        Launch(); // a quit from the title page, and a new start
+        EXPECT_EQ(TextOf(withSave ? "TitlePageUiController.continueBtn" : "TitlePageUiController.newGameBtn"),
+                  withSave ? "つづきから" : "はじめる");
+        EXPECT_NEAR((*TitlePageUiController::TitleBgm)->Volume(), 0.25f, 0.01f);
+        EXPECT_EQ(UserData::HasData(), withSave);
+    }
+}
+
 TEST_F(ScreenFrame, BarsSavedAbsurdlyStillLeaveTheTabsOnTheScreen) {
     StartNewGame();
     for (const int height : {-100000, 0, 100000}) {

@@ -73,6 +73,14 @@ void TitlePageUiController::ShowMainMenu() {
     continueBtn->GetNode().SetShown(hasSave);
 }
 
+void TitlePageUiController::OnQuit() {
+    if (!*UserData::canStart) UserData::KeepTitleSettings();
+}
+
+void TitlePageUiController::OnPause(bool paused) {
+    if (paused) OnQuit(); // an application in the background may be ended without another word
+}
+
 void TitlePageUiController::NewGame() {
     UserDataManager::NewData();
     Start(ViewManager::ChangeScene(true));

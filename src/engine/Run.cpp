@@ -26,6 +26,7 @@ Run::Run(const RunOptions& options) {
     if (options.log) Log::OnLine.Add(options.log);
     Resources::SetFolders(options.contentFolder, options.soundFolder);
     Random::Use(std::make_unique<SeededRandom>(options.seed));
+    Random::Looks::Use(std::make_unique<SeededRandom>(~options.seed)); // a stream apart from the game's
     Layers::Define(options.layers);
     AudioSource::SetOutput(options.audio);
     AddEngineComponents(ComponentRegistry::Current());

@@ -185,5 +185,20 @@ TEST_F(LifetimeTest, TwoRunsShareNothing) {
     Frames();
 }
 
+// Draws for looks come from a stream of their own: however many a page makes, the game's draws stay as they were.
+TEST_F(LifetimeTest, DrawsForLooksLeaveTheGamesDrawsAlone) {
+    std::vector<int> alone, among;
+    for (int i = 0; i < 20; ++i) alone.push_back(Random::Range(0, 1000));
+    const float firstLook = Random::Looks::Range(0.0f, 1.0f);
+    Restart();
+    EXPECT_EQ(Random::Looks::Range(0.0f, 1.0f), firstLook);
+    for (int i = 0; i < 20; ++i) {
+        for (int looks = 0; looks < i % 3; ++looks) Random::Looks::Range(0, 4);
+        among.push_back(Random::Range(0, 1000));
+    }
+    EXPECT_EQ(among, alone);
+    EXPECT_NE(Random::Looks::Range(0, 1'000'000), Random::Range(0, 1'000'000)) << "two streams, not one";
+}
+
 } // namespace
 } // namespace Vellmor::Testing

@@ -279,6 +279,23 @@ TEST_F(RiftJourney, TheMapChangesStageAndAsksFirstInsideARift) {
     EXPECT_FALSE(IsShown("/UI/Modal/Exception Stage Cancel(Clone)"));
 }
 
+// The rift's window opened from the map while the player is inside it offers no second way in.
+TEST_F(RiftJourney, InsideARiftItsWindowSaysSoAndTakesNoLeaf) {
+    Hero::Instance()->Leaf = 4;
+    EnterRift();
+    const int leaves = Hero::Instance()->Leaf;
+    const Ref<Node> floor = BaseStage::Current()->GetNode(); // a floor started again is a new one
+    OpenRiftWindow();
+    ASSERT_TRUE(IsShown("ExStageInfo"));
+    EXPECT_FALSE(At("ExStageInfo.enterButton").Need<Button>().IsInteractable());
+    EXPECT_EQ(TextOf("ExStageInfo.enterButton"), "Already inside");
+    At("ExStageInfo").Need<UI::ExStageInfo>().Enter(); // as a press that came anyway
+    Wait(0.5);
+    EXPECT_EQ(Hero::Instance()->Leaf, leaves);
+    EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_Ex");
+    EXPECT_TRUE(floor);
+}
+
 TEST_F(RiftJourney, TheEnterButtonShortOfLeavesIsGreyedAndSaysWhy) {
     Hero::Instance()->Leaf = 0;
     OpenRiftWindow();

@@ -129,6 +129,27 @@ TEST_F(ScreenFrame, SettingsApplyAtOnceAndAreStillThereAfterAQuit) {
     EXPECT_NEAR(Modules::Map::BaseStage::Current()->GetNode().Need<AudioSource>().Volume(), 0.25f, 0.01f);
 }
 
+// The language and the music chosen on the title page outlive a quit from it, on a first start and with a save, and no
+// save appears where there was none.
+TEST_F(ScreenFrame, SettingsChosenOnTheTitlePageOutliveAQuitFromIt) {
+    for (const bool withSave : {false, true}) {
+        SCOPED_TRACE(withSave ? "with a save" : "on a first start");
+        if (withSave) StartNewGame();
+        Launch();
+        TapTitle("settingsBtn");
+        Wait(0.3);
+        Tap("TitlePageUiController.settingsPanel/**/Japanese");
+        Slide("bgmSlider", 0.25f);
+        TapTitle("settingsPanel/Panel/Close");
+        Wait(0.3);
+        Launch(); // a quit from the title page, and a new start
+        EXPECT_EQ(TextOf(withSave ? "TitlePageUiController.continueBtn" : "TitlePageUiController.newGameBtn"),
+                  withSave ? "つづきから" : "はじめる");
+        EXPECT_NEAR((*TitlePageUiController::TitleBgm)->Volume(), 0.25f, 0.01f);
+        EXPECT_EQ(UserData::HasData(), withSave);
+    }
+}
+
 TEST_F(ScreenFrame, BarsSavedAbsurdlyStillLeaveTheTabsOnTheScreen) {
     StartNewGame();
     for (const int height : {-100000, 0, 100000}) {
@@ -173,13 +194,35 @@ TEST_F(ScreenFrame, AnOlderCopyOrARestartReplacesTheSaveOnlyOnceConfirmed) {
     EXPECT_EQ(savedLevel(), 1);
 }
 
-TEST_F(ScreenFrame, ASaveFromALaterVersionIsKeptButNotContinued) {
+// Continue on a save that cannot be continued says why, in the player's language, and keeps the save.
+TEST_F(ScreenFrame, ASaveOfAnotherVersionIsKeptAndContinueSaysWhyItCannotOpen) {
+    const struct {
+        const char* version;
+        const char* says;
+    } cases[] = {{"v1.2", "This save was made by a newer version of the game and cannot be continued in this one. "
+                          "Update the game to continue it."},
+                 {"v1.10", "This save was made by a newer version of the game and cannot be continued in this one. "
+                           "Update the game to continue it."},
+                 {"v1.x", "This save's version cannot be read, so it cannot be continued. The save is kept as it is."}};
     StartNewGame();
-    UserData::data().Save("version", "v1.2");
-    Launch();
-    TapTitle("continueBtn");
-    EXPECT_FALSE(IsShown("LoadingPageUiController"));
-    EXPECT_TRUE(UserData::HasData());
+    for (const auto& [version, says] : cases) {
+        SCOPED_TRACE(version);
+        UserData::data().Save("version", version);
+        UserData::data().Save(LocalizationManager::SaveKey, LocalizationManager::English);
+        UserData::Save("test");
+        Launch();
+        TapTitle("continueBtn");
+        Wait(0.3);
+        EXPECT_FALSE(IsShown("LoadingPageUiController"));
+        ASSERT_TRUE(IsShown("CommonConfirmWindow"));
+        EXPECT_EQ(TextOf("CommonConfirmWindow.descText"), says);
+        Tap("CommonConfirmWindow.cancelButton");
+        Wait(0.3);
+        EXPECT_TRUE(IsShown("TitlePageUiController.restartBtn"));
+        EXPECT_EQ(UserData::data().Load("version", ""), version);
+        EXPECT_TRUE(UserData::HasData());
+    }
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("The save's version cannot be read: v1.x"));
 }
 
 TEST_F(ScreenFrame, TheTopBarShowsTheAmountsAndExplainsThemForThreeRealSeconds) {

@@ -7,6 +7,8 @@
 #include "support/GameTest.h"
 #include "village/equipment/EquipItemModel.h"
 #include "village/equipment/EquipManager.h"
+#include "foundation/save/UserData.h"
+#include "village/spirits/SpiritModel.h"
 #include "village/spirits/SpiritsController.h"
 
 namespace Vellmor::Testing {
@@ -128,6 +130,16 @@ TEST_F(TutorialJourney, FromNewGameThroughEveryStepByTheBubbles) {
     Follow(14, "/UI/Bottom Bar/Tabs/Village");
     Tap(std::string(kVillage) + "/Tabs/Weapon");
     WaitUntil([] { return EquipManager::GetAll().front()->lv > 0; }, 120); // the smith finishes the first weapon
+    // The link step waits for a spirit that would add something to the weapon on view: the rift's spirit adds "+0".
+    ASSERT_FALSE(EquipManager::GetAll().front()->GainsFrom(*SpiritsController::models().front()));
+    Wait(3);
+    EXPECT_NE(Tutorials().CurStep(), 15);
+    UserData::data().Save("Spirit/striker", Value::Object{{"lv", 1}, {"exp", 0}, {"iconId", "Spirit-A1-1"},
+                                                          {"name", "Striker"}, {"status", Value::Array{Value("Atk-S")}}});
+    auto striker = std::make_shared<SpiritModel>();
+    striker->Load("Spirit/striker");
+    SpiritsController::models().push_back(striker);
+    ASSERT_TRUE(EquipManager::GetAll().front()->GainsFrom(*striker));
     Follow(15, std::string(kVillage) + "/Showcases/Upper/EquipmentDetails/Buttons/Connect");
     Tap("SpiritConnectUiView.closeBtn");
 

@@ -117,11 +117,11 @@ TEST_F(EffectFightTest, EachSpecialEffectChangesARealFight) {
         {"am-toadstool", "mee2", true, false, false},
         {"am-gong", "mee2", true, false, false, [](Monster& m) { m.DizzyDuration = 5; }, 40},
         {"am-bramble", "mee2", true, false, false},
-        {"am-guardian", "mee2", true, false, false},
+        {"am-guardian", "mee2", true, false, false, [](Monster& m) { m.Crt = 100; }, 20}, // against critical hits
         {"as-claw", "mee2", true, false, false},
         {"as-mirror", "mee2", true, false, true, [](Monster& m) { m._hit = -60; }, 120}, // against many shots that may miss
-        {"as-compass", "mee2", true, false, false},
-        {"as-lotus", "ball1 ball2", false, true, true, [](Monster& m) { m._hit = -60; }}, // a dodge readies a shot
+        {"as-compass", "mee2", true, false, false, [](Monster& m) { m.MAvd = 80; }, 20}, // against a dodging monster
+        {"as-lotus", "ball1 ball2", false, true, true, [](Monster& m) { m._hit = -60; }, 40}, // a dodge readies a shot
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -124,8 +124,11 @@ TEST_F(VillageJourneyTest, SpiritsAreLinkedMovedFusedAndReleasedAndBothSidesAgre
     Tap(On("Items/Viewport/Spirit/" + first));
     Tap(On("Showcases/Upper/SpiritDetails/Buttons/Intensify"));
     Tap("SpiritCompromiseUiView.spiritIconContent/" + second);
+    TakeEvents();
     Tap("SpiritCompromiseUiView.compromiseBtn");
     Tap("SpiritCompromiseUiView.ok");
+    // Its crystals are reported as a fusion's, not as an unlinking's.
+    EXPECT_THAT(TakeEvents(), testing::Contains(testing::HasSubstr("强化融合")));
     EXPECT_EQ(Item("am-hujia").spiritKey, "");
     EXPECT_FALSE(UserData::data().KeyExists("Spirit/" + second));
     Tap("SpiritCompromiseUiView.closeBtn");

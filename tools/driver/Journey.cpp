@@ -2,6 +2,7 @@
 
 #include "combat/creatures/Hero.h"
 #include "foundation/boot/GameManager.h"
+#include "foundation/save/UserDataManager.h"
 #include "stages/LoopStage.h"
 
 namespace Vellmor::Journey {
@@ -10,9 +11,16 @@ using Core::Creatures::Hero;
 using Modules::Map::LoopStage;
 
 void EnterGame(Driver& driver) {
+    if (!TryEnterGame(driver)) throw std::runtime_error("The title page says that this save cannot be continued");
+}
+
+bool TryEnterGame(Driver& driver) {
     Node& resume = driver.Resolve("TitlePageUiController.continueBtn");
-    driver.Tap(resume.IsShownInTree() ? resume : driver.Resolve("TitlePageUiController.newGameBtn"));
+    const bool continues = resume.IsShownInTree();
+    driver.Tap(continues ? resume : driver.Resolve("TitlePageUiController.newGameBtn"));
+    if (continues && !UserDataManager::WhyNotContinued().empty()) return false;
     WaitForGame(driver);
+    return true;
 }
 
 void WaitForGame(Driver& driver) {

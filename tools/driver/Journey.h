@@ -5,8 +5,11 @@
 // Steps that the tools and the tests all need.
 namespace Vellmor::Journey {
 
-// From the title page to the battle: Continue when there is a save, else New Game.
+// From the title page to the battle: Continue when there is a save, else New Game. Throws when the title page says
+// that the save cannot be continued.
 void EnterGame(Driver& driver);
+// The same, but false where the title page says why the save cannot be continued, and stays.
+bool TryEnterGame(Driver& driver);
 // After New Game or Continue. Throws when the game does not come up.
 void WaitForGame(Driver& driver);
 // Taps through the story pages that are up.

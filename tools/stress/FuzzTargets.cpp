@@ -82,7 +82,8 @@ void StartFromSave(const std::string& input) {
     const TempFolder folder;
     folder.Put(UserData::DefaultSaveFileName, input);
     Driver driver({.dataFolder = folder.Path(), .simulatedNow = DateTime(2026, 1, 5, 12)});
-    Journey::EnterGame(driver);
+    // A save of another version stays on the title page, which says why it does not open.
+    if (!Journey::TryEnterGame(driver)) return Settle(driver);
     Settle(driver);
     driver.Background(3 * 3600);
     Settle(driver);

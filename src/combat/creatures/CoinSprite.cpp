@@ -11,7 +11,7 @@ void CoinSprite::OnCreate() {
 }
 
 Routine CoinSprite::WaitAndDisappear() {
-    co_await Seconds(Random::Range(1.2f, 2.0f));
+    co_await Seconds(Random::Looks::Range(1.2f, 2.0f));
     Modules::Battle::BubbleTextManager::Show("Gold", GetNode(), "+" + std::to_string(value));
     co_await Seconds(0.01f);
     GetNode().Destroy();

@@ -80,7 +80,7 @@ void MonsterSprite::OnDot() {
 void MonsterSprite::OnDie() {
     CharacterSprite::OnDie();
     for (const Throw coin : CoinsFor(static_cast<Monster&>(GetCharacter()).Coin)) {
-        After(Random::Range(0.0f, 0.2f), [this, coin] { CreateCoin(coin.value, coin.spread); });
+        After(Random::Looks::Range(0.0f, 0.2f), [this, coin] { CreateCoin(coin.value, coin.spread); });
     }
     After(1, [this] { GetNode().Destroy(); });
 }
@@ -89,8 +89,8 @@ void MonsterSprite::CreateCoin(int gold, int force) {
     Node& coin = Instantiate(coinPrefab, GetNode().Parent());
     coin.SetName(coinPrefab.Name());
     coin.SetPosition(GetNode().Position());
-    const int sideways = Random::Range(-force, force);
-    coin.Need<RigidBody>().AddImpulse({static_cast<float>(sideways), static_cast<float>(Random::Range(15, 25))});
+    const int sideways = Random::Looks::Range(-force, force);
+    coin.Need<RigidBody>().AddImpulse({static_cast<float>(sideways), static_cast<float>(Random::Looks::Range(15, 25))});
     coin.Need<CoinSprite>().value = gold;
 }
 

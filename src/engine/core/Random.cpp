@@ -8,10 +8,17 @@ namespace Vellmor {
 
 namespace {
 RunStatic<std::unique_ptr<RandomSource>> current;
+RunStatic<std::unique_ptr<RandomSource>> looks;
 
-RandomSource& Source() {
-    if (!*current) current = std::make_unique<SeededRandom>(0);
-    return **current;
+RandomSource& Source(RunStatic<std::unique_ptr<RandomSource>>& stream) {
+    if (!*stream) stream = std::make_unique<SeededRandom>(0);
+    return **stream;
+}
+
+int RangeOf(RandomSource& source, int min, int max) {
+    if (min == max) return min;
+    const int64_t step = source.Below(static_cast<uint32_t>(std::llabs(int64_t{max} - min)));
+    return static_cast<int>(max > min ? min + step : min - step);
 }
 } // namespace
 
@@ -26,14 +33,16 @@ float SeededRandom::Unit() { return static_cast<float>(Next() >> 40) / 0xFFFFFF;
 
 uint32_t SeededRandom::Below(uint32_t count) { return static_cast<uint32_t>((Next() >> 32) * count >> 32); }
 
-float Random::Range(float min, float max) { return min + (max - min) * Source().Unit(); }
+float Random::Range(float min, float max) { return min + (max - min) * Source(current).Unit(); }
 
-int Random::Range(int min, int max) {
-    if (min == max) return min;
-    const int64_t step = Source().Below(static_cast<uint32_t>(std::llabs(int64_t{max} - min)));
-    return static_cast<int>(max > min ? min + step : min - step);
-}
+int Random::Range(int min, int max) { return RangeOf(Source(current), min, max); }
 
 void Random::Use(std::unique_ptr<RandomSource> source) { current = std::move(source); }
+
+float Random::Looks::Range(float min, float max) { return min + (max - min) * Source(looks).Unit(); }
+
+int Random::Looks::Range(int min, int max) { return RangeOf(Source(looks), min, max); }
+
+void Random::Looks::Use(std::unique_ptr<RandomSource> source) { looks = std::move(source); }
 
 } // namespace Vellmor

@@ -27,7 +27,7 @@ private:
     uint64_t state;
 };
 
-// The run's one shared random source.
+// The run's shared random source, for everything that the game's state and rules depend on.
 class Random {
 public:
     // Both ends included.
@@ -35,6 +35,15 @@ public:
     // `max` is excluded; an empty range gives `min`, and a reversed one draws from `min` down to `max` + 1.
     static int Range(int min, int max);
     static void Use(std::unique_ptr<RandomSource> source);
+
+    // What is drawn only for looks (a coin's bounce, a shopkeeper's line, a picture) comes from a stream of its own,
+    // so that opening a page or watching a coin never changes a fight that follows.
+    class Looks {
+    public:
+        static float Range(float min, float max);
+        static int Range(int min, int max);
+        static void Use(std::unique_ptr<RandomSource> source);
+    };
 };
 
 } // namespace Vellmor

@@ -30,8 +30,24 @@ bool WouldSpoilBackup(const SaveFile& disk) {
     return backup && UserDataManager::IsSaveOfThisGame(*backup);
 }
 
-struct Store {
+// What the settings panel writes: the language, the two volumes and the bars' places.
+constexpr std::string_view kSettingsKeys[] = {"Language", "AudioSetting/BgmVolume", "AudioSetting/SfxVolume",
+                                              "UiBarPos_t", "UiBarPos_b"};
+
+// A device without a save starts with the settings last chosen on its title page.
+SaveFile OpenWithSettings() {
     SaveFile file = SaveFile::Open(Folder(), UserData::DefaultSaveFileName);
+    if (SaveFile::Read(Folder(), UserData::DefaultSaveFileName)) return file;
+    if (const auto kept = SaveFile::Read(Folder(), UserData::SettingsFileName)) {
+        for (const std::string_view key : kSettingsKeys) {
+            if (const Value* value = kept->Find(key); value && !file.KeyExists(key)) file.Save(key, *value);
+        }
+    }
+    return file;
+}
+
+struct Store {
+    SaveFile file = OpenWithSettings();
     std::optional<uint64_t> backedUpRevision;
 
     // One try for each version of the file, so that reading a value costs no file access even on a full disk.
@@ -77,6 +93,20 @@ void UserData::AutoSave() {
     Scheduler::Every(nullptr, AutoSaveLoop, [] {
         if (*canStart) Save("auto");
     });
+}
+
+void UserData::KeepTitleSettings() {
+    const bool saved = HasData();
+    SaveFile stored = SaveFile::Open(Folder(), saved ? DefaultSaveFileName : SettingsFileName);
+    bool changed = false;
+    for (const std::string_view key : kSettingsKeys) {
+        const Value* chosen = data().Find(key);
+        const Value* kept = stored.Find(key);
+        if (!chosen || (kept && *kept == *chosen)) continue;
+        stored.Save(key, *chosen);
+        changed = true;
+    }
+    if (changed) TryWrite([&] { stored.Sync(); });
 }
 
 void UserData::DataCheck() {

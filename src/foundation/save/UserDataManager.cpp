@@ -47,6 +47,13 @@ void UserDataManager::CheckLocal() {
     if (backup && IsSaveOfThisGame(*backup) && UserData::LoadSaveData(*backup)) CheckLocal();
 }
 
+std::string_view UserDataManager::WhyNotContinued() {
+    if (isCurVersion()) return {};
+    const auto parts = Split(*LocalVersion, '.');
+    const auto minor = parts.size() > 1 ? ParseInt(parts[1]) : std::nullopt;
+    return minor ? "TitlePageUi_Continue_Newer" : "TitlePageUi_Continue_Unreadable";
+}
+
 void UserDataManager::UpdateData() {
     const auto parts = Split(*LocalVersion, '.');
     auto minor = parts.size() > 1 ? ParseInt(parts[1]) : std::nullopt;

@@ -18,6 +18,9 @@ public:
 
     inline static RunStatic<std::string> LocalVersion; // of the save on this device, after migration
     static bool isCurVersion() { return *LocalVersion == CurVersion; }
+    // Why a kept save cannot be continued, as the key of the text that tells the player: it was made by a newer
+    // version, or its version cannot be read. Empty when it can be continued.
+    static std::string_view WhyNotContinued();
 
     static bool IsSupported(const std::string& version);
     // The title page discards a save of any other kind.

@@ -3,6 +3,7 @@
 #include "combat/creatures/Hero.h"
 #include "foundation/Calc.h"
 #include "foundation/Localize.h"
+#include "foundation/LocalizationManager.h"
 #include "foundation/boot/GameManager.h"
 #include "foundation/save/UserData.h"
 #include "foundation/screens/ViewManager.h"
@@ -90,6 +91,7 @@ void AwakenInfoController::Wire(Fields& fields) {
 void AwakenInfoController::OnCreate() {
     _awakeBtn = *selection->GetInChildren<Button>(true);
     _awakeBtn->onClick.Add(this, &AwakenInfoController::Open);
+    LocalizationManager::OnLanguageChange.Add(this, &AwakenInfoController::WriteLabel);
 }
 
 void AwakenInfoController::OnSetup(int slotLevel, Node& awakenInfoRow) {
@@ -97,11 +99,11 @@ void AwakenInfoController::OnSetup(int slotLevel, Node& awakenInfoRow) {
     _awakenInfo = awakenInfoRow;
     selection->Show();
     information->Hide();
-    Text* label = _awakeBtn->GetNode().GetInChildren<Text>(true);
-    if (label) {
-        if (buttonForm.empty()) buttonForm = label->GetText();
-        label->SetText(Replace(buttonForm, "{0}", ToText(slotLevel)));
-    }
+    WriteLabel();
+}
+
+void AwakenInfoController::WriteLabel() {
+    if (lv > 0) _awakeBtn->SetLabel(Format(Localize::Txt("Awaken_SlotButton"), lv));
 }
 
 void AwakenInfoController::OnSetupWithData(const AwakenData& data) {

@@ -56,9 +56,10 @@ public:
 private:
     void OnCreate() override;
     void Open();
+    // The choose button's label, with the slot's level, in the language of now.
+    void WriteLabel();
 
     Ref<Button> _awakeBtn;
-    std::string buttonForm; // the choose button's own text, with {0} for the slot level
     int lv = 0;
     Ref<Node> _awakenInfo;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "foundation/Calc.h"
 #include "foundation/Localize.h"
+#include "foundation/LocalizationManager.h"
 #include "foundation/boot/GameManager.h"
 #include "growth/plans/BuildPlanManager.h"
 #include "growth/plans/BuildPlanTreeController.h"
@@ -57,14 +58,16 @@ void BuildPlanIcon::Wire(Fields& fields) {
 void BuildPlanIcon::OnCreate() {
     OnRefresh.Add(this, &BuildPlanIcon::Refresh);
     button->onClick.Add(this, [this] {
-        // The tree is made once; the player may have picked another language since.
-        if (skillData) {
-            Name = skillData->Name();
-            Desc = skillData->Desc();
-        }
+        ReadTexts();
         OnClick(*this);
         Check();
     });
+}
+
+void BuildPlanIcon::ReadTexts() {
+    if (!skillData) return;
+    Name = skillData->Name();
+    Desc = skillData->Desc();
 }
 
 void BuildPlanIcon::BattleSkillInitializer(const Spreadsheets::SkillBattleData& row,
@@ -290,9 +293,16 @@ void BuildPlanInfo::OnCreate() {
     restingPosition = GetNode().AnchoredPosition();
     SlideTo(0);
     BuildPlanIcon::OnClick.Add(this, &BuildPlanInfo::Initializer);
+    LocalizationManager::OnLanguageChange.Add(this, [this] {
+        if (!shownIcon || shown <= 0) return;
+        shownIcon->ReadTexts();
+        name->SetText(shownIcon->Name);
+        shownIcon->Check();
+    });
 }
 
 void BuildPlanInfo::Initializer(BuildPlanIcon& node) {
+    shownIcon = node;
     name->SetText(node.Name);
     if (Contains(node.Desc, "{ef1}")) {
         node.Desc = Replace(node.Desc, "{ef1}", ToText(Hero::Instance()->GetTalentValue(node.key, 1, false)));

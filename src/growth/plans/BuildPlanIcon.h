@@ -18,6 +18,8 @@ public:
     void InitialStatus();
     void Refresh();
     void Check();
+    // Its name and description, in the language of now: the tree is made once, and the player may pick another.
+    void ReadTexts();
     void RefreshGetButton();
     void Record();
     void Reset();
@@ -83,6 +85,7 @@ private:
     Vec2 restingPosition;
     Task slide;
     float shown = 0;
+    Ref<BuildPlanIcon> shownIcon; // the node whose tale the panel tells
 };
 
 } // namespace Vellmor::UI

@@ -1,6 +1,7 @@
 #include "growth/plans/MainPanelController.h"
 
 #include "foundation/Localize.h"
+#include "foundation/LocalizationManager.h"
 #include "foundation/boot/GameManager.h"
 #include "foundation/screens/CommonConfirmWindow.h"
 #include "growth/plans/BuildPlanIcon.h"
@@ -31,6 +32,7 @@ void MainPanelController::OnFirstFrame() {
     returnBtn->onClick.Add(this, &MainPanelController::Close);
     UI::BuildPlanIcon::OnRecord.Add(this, &MainPanelController::UpdateUi);
     UI::BuildPlanIcon::OnReset.Add(this, &MainPanelController::UpdateUi);
+    LocalizationManager::OnLanguageChange.Add(this, &MainPanelController::UpdateUi);
     for (int n = 1; n <= 5; ++n) planTgls[n - 1]->onValueChanged.Add(this, [this, n](bool) { SelectPlan(n); });
     SelectSelectedPlan();
     _isInit = true;

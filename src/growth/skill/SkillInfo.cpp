@@ -25,7 +25,11 @@ void SkillInfo::OnCreate() {
     restingPosition = GetNode().AnchoredPosition();
     SlideTo(0);
     SkillIcon::OnClick.Add(this, &SkillInfo::Initializer);
-    LocalizationManager::OnLanguageChange.Add(this, &SkillInfo::UpdateUi);
+    LocalizationManager::OnLanguageChange.Add(this, [this] {
+        UpdateUi();
+        // The node on view tells of itself again, in the language of now.
+        if (open && shownIcon) shownIcon->Check();
+    });
     UpdateUi();
 }
 
@@ -36,6 +40,7 @@ void SkillInfo::UpdateUi() {
 }
 
 void SkillInfo::Initializer(SkillIcon& node) {
+    shownIcon = node;
     const Ref<Hero> hero = Hero::Instance();
     Button& getButton = button->Need<Button>();
     const bool closed = node.Stat() == SkillIcon::Status::Activated || node.Stat() == SkillIcon::Status::Locked;

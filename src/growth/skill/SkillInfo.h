@@ -31,6 +31,7 @@ private:
     Vec2 restingPosition;
     float shown = 0; // 0 out of sight, 1 in place
     bool open = false;
+    Ref<SkillIcon> shownIcon; // the node whose tale the panel tells
     Task slide;
 };
 

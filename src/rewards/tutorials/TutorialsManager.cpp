@@ -17,6 +17,8 @@
 #include "village/equipment/EquipManager.h"
 #include "village/equipment/UpgradeWindow.h"
 #include "village/spirits/SpiritConnectUiView.h"
+#include "village/spirits/SpiritModel.h"
+#include "village/spirits/SpiritsController.h"
 
 namespace Vellmor {
 namespace {
@@ -137,13 +139,22 @@ bool TutorialsManager::QueueCondition(int step) const {
     case 12: return HasKey("Story/Exception-1");
     case 13: return Done(12) && ToggleOn("map");
     case 14: return HasKey("Story/Spirit");
-    case 15:
-        return Done(14) && std::ranges::any_of(EquipManager::GetAll(), [](const auto* model) { return model->lv > 0; });
+    case 15: return Done(14) && ItemToLink() != nullptr;
     case 16: return hero && hero->GetTalentValue("tl-level", 1, false) >= kLevelCapForPlans;
     case 17: return HasKey("Story/Forest");
     case 18: return Done(17) && FirstActiveToggleOn(bookToggle.Get());
     default: return false;
     }
+}
+
+// The Link under the bubble is that of the weapon the village shows first. The step waits until a spirit would add
+// something to it, so that a new player's first link is worth its crystals.
+EquipItemModel* TutorialsManager::ItemToLink() {
+    EquipItemModel* weapon = EquipManager::EquipedWeapon();
+    if (!weapon && !EquipManager::WeaponModels().empty()) weapon = EquipManager::WeaponModels().front();
+    if (!weapon || weapon->lv <= 0) return nullptr;
+    const auto& spirits = SpiritsController::models();
+    return std::ranges::any_of(spirits, [&](const auto& spirit) { return weapon->GainsFrom(*spirit); }) ? weapon : nullptr;
 }
 
 void TutorialsManager::StartTur() {

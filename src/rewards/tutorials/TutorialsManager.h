@@ -11,6 +11,7 @@ struct TutorialsInfoData;
 }
 
 namespace Vellmor {
+class EquipItemModel;
 
 // Leads a new player through the screens in nineteen steps. A step is queued once its condition holds; the lowest
 // queued one is shown as a bubble next to the control to use, and ends when the player has used it or the control
@@ -69,6 +70,7 @@ private:
     Routine DoSteps();
     void CheckOverSteps();
     bool Done(int step) const { return step < std::ssize(overStep) && overStep[step]; }
+    static EquipItemModel* ItemToLink();
     bool IsQueued(int step) const;
     bool ToggleOn(std::string_view name) const;
     static bool ToggleOn(const Node* node);

@@ -215,8 +215,14 @@ void ExStageInfo::Refresh() {
     leavesNow->SetText(ToText(leaves));
     leavesAfter->SetText(ToText(after));
     leavesAfter->color = leavesArrow->color = after < 0 ? leavesColorNotEnough : _leavesColorEnough;
+    // A player already inside this rift, who opened its window from the map, has nothing to enter.
+    if (IsInside()) return usable(false, "ExStageInfo_Inside");
     // A level without monsters to fight is refused before any leaf is taken.
     usable(after >= 0 && !level->monster.empty(), after < 0 ? "Common_No_Leaf" : "ExStageInfo_Enter");
+}
+
+bool ExStageInfo::IsInside() const {
+    return ExStage::IsInExStage() && ExStage::CurrentStageId() == ExStage::GetStagePrefabName(*_areaId);
 }
 
 void ExStageInfo::Enter() {
@@ -224,7 +230,7 @@ void ExStageInfo::Enter() {
     if (!_exStageProgress || !ExStage::CanEnter(*_areaId))
         return Log::Error("[ExStageInfo](Enter) 无法进入 " + *_areaId);
     const int cost = _exStageProgress->CurrentLevelData()->cost;
-    if (Hero::Instance()->Leaf < cost) return;
+    if (Hero::Instance()->Leaf < cost || IsInside()) return;
     Hero::Instance()->ReduceLeaf(cost, "进入异常地区");
     OnLeavesUsed(cost);
     ExStage::Enter(*_areaId);

@@ -38,6 +38,8 @@ private:
     // Pays a video offered at `offeredAt`, also when the window closed meanwhile.
     static void GetLeaves(DateTime offeredAt, const Ref<ExStageInfo>& window);
     static int LeafCap();
+    // The player is in this window's rift already.
+    bool IsInside() const;
 
     inline static RunStatic<std::string> _areaId;
     inline static RunStatic<Ref<Node>> _gameObject;

@@ -325,6 +325,23 @@ int EquipItemModel::LinkCost() const { return Trunc(std::sqrt(static_cast<float>
 
 // What reaches the hero.
 
+std::optional<int> EquipItemModel::BonusFrom(const SpiritModel& spirit, int index) const {
+    if (lv < EfUnlockLv(index)) return std::nullopt;
+    const std::string typeName(EnumName(GetEfType(index)));
+    const std::string wanted = index == 2 && IsItemSkill(typeName) ? "ItemSkill" : typeName;
+    for (const auto& effect : spirit.EfsRef()) {
+        if (effect.type == wanted) return Trunc(effect.value * static_cast<float>(EfValue(index)) / 100.0f);
+    }
+    return std::nullopt;
+}
+
+bool EquipItemModel::GainsFrom(const SpiritModel& spirit) const {
+    for (int k = 0; k < 3; ++k) {
+        if (BonusFrom(spirit, k).value_or(0) > 0) return true;
+    }
+    return false;
+}
+
 std::array<float, 3> EquipItemModel::SpiritEquipEfs() const {
     std::array<float, 3> percent{};
     const SpiritModel* spirit = Spirit();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -128,6 +129,10 @@ public:
     int Ef3SpiritValue() const { return SpiritValue(2); }
     int SpiritValue(int index) const;
     std::array<float, 3> SpiritEquipEfs() const;
+    // What `spirit` would add to effect `index` once linked: nothing to an effect still locked or that it lacks.
+    std::optional<int> BonusFrom(const SpiritModel& spirit, int index) const;
+    // A link of `spirit` would add something to some effect.
+    bool GainsFrom(const SpiritModel& spirit) const;
 
     template <class V>
     void Fields(V& v) {

@@ -2,6 +2,7 @@
 
 #include "combat/creatures/Hero.h"
 #include "foundation/Localize.h"
+#include "foundation/LocalizationManager.h"
 #include "foundation/SfxController.h"
 #include "foundation/boot/GameManager.h"
 #include "foundation/screens/DisableListener.h"
@@ -52,6 +53,8 @@ void VillageEquipUiView::OnFirstFrame() {
     const auto weapons = EquipManager::WeaponModels();
     _selModel = EquipManager::EquipedWeapon() ? EquipManager::EquipedWeapon() : weapons.front();
     RefreshDetail();
+    // The chosen item's texts are written when it is chosen; a new language writes them again.
+    LocalizationManager::OnLanguageChange.Add(this, &VillageEquipUiView::RefreshDetail);
 
     upgradeButton->SetAction([this] { OpenUpgradeWnd(*_selModel); });
     rebuildButton->SetAction([this] {

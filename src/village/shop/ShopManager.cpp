@@ -123,6 +123,10 @@ void ShopMaster::OnCreate() {
     _chatBubble = scene.Child(1);
     _chatBubbleText = _chatBubble->GetInChildren<Text>(true);
     _interior = scene.Child(0).Child(0).Get<Image>();
+    // The line in her bubble is said again in the language of now.
+    LocalizationManager::OnLanguageChange.Add(this, [this] {
+        if (_saying) _chatBubbleText->SetText(LineOf(*_saying));
+    });
 }
 
 void ShopMaster::Initial(int itemType) {
@@ -137,6 +141,7 @@ void ShopMaster::Initial(int itemType) {
     if (_interior) _interior->sprite = config.interior;
     _chatBubble->SetAnchoredPosition(config.chatBubblePos);
     chat.Stop();
+    _chatBubble->Show(); // a tab changed during her pause between lines starts her next line at once
     chat = Start(Chat(itemType));
 }
 
@@ -157,18 +162,22 @@ bool ShopMaster::CheckAction() const {
 
 const std::string& ShopMaster::Line() const { return _chatBubbleText->GetText(); }
 
+std::string ShopMaster::LineOf(const Spreadsheets::ShopMasterData& row) {
+    return VillageText::ForLanguage(row.sc, row.tc, row.jp, row.en, row.sc);
+}
+
 Routine ShopMaster::Chat(int itemType) {
     const ShopConfig& config = shopConfigs[itemType];
     while (true) {
         const char* wanted = CheckAction() ? "UpgradeOrUnlock" : "Idle";
-        std::vector<std::string> lines;
+        std::vector<const Spreadsheets::ShopMasterData*> lines;
         for (const auto* row : _currentData) {
-            if (row->action != wanted) continue;
-            lines.push_back(VillageText::ForLanguage(row->sc, row->tc, row->jp, row->en, row->sc));
+            if (row->action == wanted) lines.push_back(row);
         }
         if (lines.empty()) co_return;
-        _chatBubbleText->SetText(lines[Random::Range(0, static_cast<int>(lines.size()))]);
-        co_await Seconds(Random::Range(config.chatDuration.x, config.chatDuration.y));
+        _saying = lines[static_cast<size_t>(Random::Looks::Range(0, static_cast<int>(lines.size())))];
+        _chatBubbleText->SetText(LineOf(*_saying));
+        co_await Seconds(Random::Looks::Range(config.chatDuration.x, config.chatDuration.y));
         _chatBubble->Hide();
         co_await Seconds(config.chatFreq.x);
         _chatBubble->Show();

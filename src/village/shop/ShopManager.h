@@ -76,8 +76,12 @@ public:
 
 private:
     void OnCreate() override;
+    // Her talk is a routine of hers, so it ends while the page is away and starts again when it is back, on the
+    // tab that is up.
+    void OnShow() override { Refresh(); }
     void OnHide() override { chat.Stop(); }
     Routine Chat(int itemType);
+    static std::string LineOf(const Spreadsheets::ShopMasterData& row);
 
     std::vector<ShopConfig> shopConfigs;
     Ref<Node> _chatBubble;
@@ -86,6 +90,7 @@ private:
     std::vector<const Spreadsheets::ShopMasterData*> _currentData;
     bool _isUpgradeOrUnlock = false;
     int _currentItemType = 0;
+    const Spreadsheets::ShopMasterData* _saying = nullptr; // the row of the line in her bubble
     Task chat;
 };
 

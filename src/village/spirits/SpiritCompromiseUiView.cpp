@@ -218,7 +218,8 @@ void SpiritCompromiseUiView::DoCompromise() {
         if (EquipItemModel* item = EquipManager::Instance().GetModels(consumed->connectId)) item->DisconnectSpirit();
     }
     const int cost = spend;
-    hero->ReduceCrystalWithBuff(cost, "取消连结");
+    // Reported as the fusion that it is, by the reasons the older inventory gives its fusions.
+    hero->ReduceCrystalWithBuff(cost, compromiseType == CompromiseType::Evolution ? "进化融合" : "强化融合");
     SetTargetSpirit(target);
     if (compromiseType == CompromiseType::Evolution) SpiritModel::OnCreateNew(static_cast<int>(target.status.size()));
     Managers::AnalyticsManager::CustomEvent(compromiseType == CompromiseType::Evolution ? "evolve_spirit" : "upgrade_spirit",

@@ -118,18 +118,9 @@ void SpiritConnectUiView::SetSelSpirit(int index) {
     for (int k = 0; k < std::ssize(weaponEfsTrans) && k < 3; ++k) {
         if (item.lv < item.EfUnlockLv(k)) continue;
         Node& row = *weaponEfsTrans[k];
-        const std::string typeName(EnumName(item.GetEfType(k)));
-        const std::string wanted = k == 2 && EquipItemModel::IsItemSkill(typeName) ? "ItemSkill" : typeName;
-        const SpiritModel::EfRankType* match = nullptr;
-        for (const auto& effect : spirit.EfsRef()) {
-            if (effect.type == wanted) {
-                match = &effect;
-                break;
-            }
-        }
-        row.Need<Text>("EfBG/SpiritValueAfter")
-            .SetText(match ? "+ " + ToText(Trunc(match->value * static_cast<float>(item.EfValue(k)) / 100.0f)) : "");
-        row.At("EfBG/RowMark").SetShown(match != nullptr);
+        const std::optional<int> bonus = item.BonusFrom(spirit, k);
+        row.Need<Text>("EfBG/SpiritValueAfter").SetText(bonus ? "+ " + ToText(*bonus) : "");
+        row.At("EfBG/RowMark").SetShown(bonus.has_value());
     }
     _selModel = &spirit;
 }

@@ -74,8 +74,8 @@ void SpiritModel::MakeName() {
 }
 
 void SpiritModel::MakeIcon() {
-    const char letter = "ABC"[Random::Range(0, 3)];
-    const int digit = Random::Range(1, 5);
+    const char letter = "ABC"[Random::Looks::Range(0, 3)];
+    const int digit = Random::Looks::Range(1, 5);
     iconId = Format("Spirit-{0}{1}-{2}", std::string(1, letter), digit, status.size());
 }
 

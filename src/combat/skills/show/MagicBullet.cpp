@@ -66,7 +66,7 @@ void MagicBullet::Disappear(bool showExplodeEffect) {
     if (const Node* effects = showExplodeEffect ? SingletonGameObject::Get("Visual Effects") : nullptr) {
         const bool isSand = dynamic_cast<HeroMagicBulletAsl*>(&skill->Logic());
         effects->Need<BurstPlayer>().Play(isSand ? "Box" : "Explode",
-                                          {GetNode().Position(), explosionScale, Random::Range(0, 4)});
+                                          {GetNode().Position(), explosionScale, Random::Looks::Range(0, 4)});
     }
     _disappearTime = Time::Now();
     body->simulated = false;

@@ -3,9 +3,11 @@
 #include "engine/Engine.h"
 #include "foundation/AudioManager.h"
 #include "foundation/Host.h"
+#include "foundation/Localize.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/save/UserData.h"
 #include "foundation/save/UserDataManager.h"
+#include "foundation/screens/CommonConfirmWindow.h"
 #include "foundation/screens/ViewManager.h"
 #include "rewards/story/AnnouncementPanelUiController.h"
 #include "services/web/WebServerManager.h"
@@ -71,13 +73,25 @@ void TitlePageUiController::ShowMainMenu() {
     continueBtn->GetNode().SetShown(hasSave);
 }
 
+void TitlePageUiController::OnQuit() {
+    if (!*UserData::canStart) UserData::KeepTitleSettings();
+}
+
+void TitlePageUiController::OnPause(bool paused) {
+    if (paused) OnQuit(); // an application in the background may be ended without another word
+}
+
 void TitlePageUiController::NewGame() {
     UserDataManager::NewData();
     Start(ViewManager::ChangeScene(true));
 }
 
 void TitlePageUiController::Continue() {
-    if (!UserDataManager::isCurVersion()) return;
+    // The save stays as it is; the player learns why it does not open, and may still start over.
+    if (const std::string_view why = UserDataManager::WhyNotContinued(); !why.empty()) {
+        CommonConfirmWindow::Open(Localize::Txt("TitlePageUi_BtnText_ContinueBtn"), Localize::Txt(why));
+        return;
+    }
     UserDataManager::LoadData();
     Start(ViewManager::ChangeScene(false));
 }

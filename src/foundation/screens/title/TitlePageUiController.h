@@ -28,6 +28,9 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
+    // Leaving from the title page, before any game, keeps the settings chosen there.
+    void OnQuit() override;
+    void OnPause(bool paused) override;
     void OnSettingsReplaced();
 
     Ref<Text> gameVersion;

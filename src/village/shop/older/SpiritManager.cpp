@@ -286,8 +286,8 @@ void SpiritManager::CreateSpirit(int number, const std::string& dropKey, Node* p
         spirit.lv = d.minLv;
         spirit.maxLv = d.maxLv;
         spirit.CreateStatus(dropKey);
-        const char letter = "ABC"[Random::Range(0, 3)];
-        spirit.iconId = Format("Spirit-{0}{1}-{2}", std::string(1, letter), Random::Range(1, 4), spirit.StatusCount());
+        const char letter = "ABC"[Random::Looks::Range(0, 3)];
+        spirit.iconId = Format("Spirit-{0}{1}-{2}", std::string(1, letter), Random::Looks::Range(1, 4), spirit.StatusCount());
         LoadIcon(made, spirit.iconId);
         spirit.baseExp = 0;
         for (const std::string* code : {&spirit.status_1, &spirit.status_2, &spirit.status_3}) {

@@ -1,4 +1,9 @@
+#include <deque>
+#include <functional>
+
 #include "driver/Journey.h"
+#include "foundation/boot/GameManager.h"
+#include "foundation/save/UserData.h"
 #include "support/GameTest.h"
 #include "village/shop/ShopManager.h"
 
@@ -9,12 +14,74 @@ using Modules::Village::ShopMaster;
 
 class PageVisit : public GameTest {
 protected:
+    // One game from its start, on a data folder and a clock of its own.
+    void Play(const std::function<void()>& visit) {
+        Kill();
+        options.dataFolder = folders.emplace_back().Path();
+        options.simulatedNow = DateTime(2026, 1, 5, 12);
+        StartNewGame();
+        Journey::SkipAhead(*driver, 0.2f);
+        // Story pages stop the game while they are up, and a tab tapped at a later level brings one; they are read.
+        for (const auto& row : GameManager::Config().story.dataArray) UserData::data().Save("Story/" + row.key, true);
+        ReadStory();
+        Settle();
+        Wait(10);
+        visit();
+        Settle();
+        Tap("/UI/Bottom Bar/Tabs/Battle");
+        Wait(150);
+        Settle();
+    }
     void Settle() {
         ReadStory();
         if (IsShown("/UI/Bonus/Window")) Tap("SubBonusUi.closeBtn");
         Wait(0.3);
     }
+    // The save as it stands, less what records that a page was seen.
+    std::map<std::string, std::string> Saved() const {
+        std::map<std::string, std::string> saved;
+        for (const std::string& key : UserData::data().GetKeys()) {
+            if (key.starts_with("Hint") || key.starts_with("Tutorial") || key.starts_with("Stats/")) continue;
+            saved[key] = UserData::data().Find(key)->ToJson();
+        }
+        return saved;
+    }
+
+    std::deque<TempFolder> folders;
 };
+
+// What a page draws only for looks, the shopkeeper's lines among them, comes from a stream of its own: a fight of one
+// seed and length ends the same whether or not the player looked at a page meanwhile.
+TEST_F(PageVisit, AVisitToAPageChangesNoFight) {
+    // Two taps each, so that every game plays the same frames; the battle page's own tab changes nothing.
+    const std::string battle = "/UI/Bottom Bar/Tabs/Battle";
+    const auto visit = [&](const std::pair<std::string, std::string>& taps) {
+        for (const std::string& target : {taps.first, taps.second}) {
+            Settle();
+            Tap(target);
+            Wait(10);
+        }
+    };
+    Play([&] { visit({battle, battle}); });
+    const auto unvisited = Saved();
+    const std::pair<const char*, std::pair<std::string, std::string>> visits[] = {
+        {"armour", {"/UI/Bottom Bar/Tabs/Village", "/UI/Contents/4 Village/Tabs/Armor"}},
+        {"spirits", {"/UI/Bottom Bar/Tabs/Village", "/UI/Contents/4 Village/Tabs/Spirit"}},
+        {"status", {"/UI/Bottom Bar/Tabs/Status", battle}},
+        {"skills", {"/UI/Bottom Bar/Tabs/Skill", battle}},
+        {"map", {"/UI/Bottom Bar/Tabs/Map", battle}},
+        {"book", {"/UI/Bottom Bar/Tabs/Book", battle}},
+    };
+    for (const auto& [page, taps] : visits) {
+        SCOPED_TRACE(page);
+        Play([&] { visit(taps); });
+        const auto visited = Saved();
+        for (const auto& [key, value] : unvisited) {
+            const auto found = visited.find(key);
+            EXPECT_EQ(found == visited.end() ? "(none)" : found->second, value) << key;
+        }
+    }
+}
 
 // The shopkeeper talks from the first visit on, after the page comes back, and at once after a tab changed during her
 // pause between lines.

@@ -139,6 +139,7 @@ TEST_F(TutorialJourney, FromNewGameThroughEveryStepByTheBubbles) {
     auto striker = std::make_shared<SpiritModel>();
     striker->Load("Spirit/striker");
     SpiritsController::models().push_back(striker);
+    EquipManager::GetAll().front()->efs[0] = 100; // its attack, a share of which the spirit adds
     ASSERT_TRUE(EquipManager::GetAll().front()->GainsFrom(*striker));
     Follow(15, std::string(kVillage) + "/Showcases/Upper/EquipmentDetails/Buttons/Connect");
     Tap("SpiritConnectUiView.closeBtn");

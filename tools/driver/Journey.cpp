@@ -3,6 +3,7 @@
 #include "combat/creatures/Hero.h"
 #include "foundation/boot/GameManager.h"
 #include "foundation/save/UserDataManager.h"
+#include "growth/skill/SkillIcon.h"
 #include "stages/LoopStage.h"
 
 namespace Vellmor::Journey {
@@ -45,6 +46,11 @@ void SkipAhead(Driver& driver, float share) {
     }
     const auto& skills = GameManager::SkillBattleDataArray();
     for (int i = 0; i < portion(skills.size()); ++i) hero._masteredSkills.Add(skills[i].key);
+    // As a learned soul power does, the one taken closes the others.
+    const auto& souls = UI::SkillIcon::kSoulSkills;
+    if (std::ranges::any_of(souls, [&](std::string_view soul) { return hero.IsSkillMastered(soul); })) {
+        for (std::string_view soul : souls) hero.ConflictSkill(soul, true);
+    }
     hero.Level = Trunc(hero.GetTalentValue("tl-level"));
     hero.strRate = hero.comRate = hero.dexRate = hero.intRate = hero.GetTalentValue("tl-grow") / 4;
     hero.Gold = portion(500'000'000);

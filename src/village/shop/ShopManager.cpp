@@ -123,6 +123,7 @@ void ShopMaster::OnCreate() {
     _chatBubble = scene.Child(1);
     _chatBubbleText = _chatBubble->GetInChildren<Text>(true);
     _interior = scene.Child(0).Child(0).Get<Image>();
+    talk.emplace(static_cast<uint64_t>(Random::Looks::Range(0, 1 << 30)));
     // The line in her bubble is said again in the language of now.
     LocalizationManager::OnLanguageChange.Add(this, [this] {
         if (_saying) _chatBubbleText->SetText(LineOf(*_saying));
@@ -175,9 +176,9 @@ Routine ShopMaster::Chat(int itemType) {
             if (row->action == wanted) lines.push_back(row);
         }
         if (lines.empty()) co_return;
-        _saying = lines[static_cast<size_t>(Random::Looks::Range(0, static_cast<int>(lines.size())))];
+        _saying = lines[talk->Below(static_cast<uint32_t>(lines.size()))];
         _chatBubbleText->SetText(LineOf(*_saying));
-        co_await Seconds(Random::Looks::Range(config.chatDuration.x, config.chatDuration.y));
+        co_await Seconds(config.chatDuration.x + (config.chatDuration.y - config.chatDuration.x) * talk->Unit());
         _chatBubble->Hide();
         co_await Seconds(config.chatFreq.x);
         _chatBubble->Show();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -91,6 +92,8 @@ private:
     bool _isUpgradeOrUnlock = false;
     int _currentItemType = 0;
     const Spreadsheets::ShopMasterData* _saying = nullptr; // the row of the line in her bubble
+    // Her own draws, apart even from the arena's looks: how long a page is looked at changes no coin of a fight.
+    std::optional<SeededRandom> talk;
     Task chat;
 };
 

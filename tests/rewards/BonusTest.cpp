@@ -85,7 +85,9 @@ TEST_F(BonusTest, TheLoginClaimOpensOnceAGameDayFromSix) {
     SetNow(DateTime(2026, 1, 6, 6, 0));
     Wait(1.1); // the open tab looks again
     EXPECT_TRUE(At("LoginBonus.adsGetBtn").Need<Button>().IsInteractable());
+    Time::SetSpeed(0); // no fight pays souls during the reel
     EXPECT_TRUE(WatchVideo("LoginBonus.adsGetBtn")); // day 2 is 30 souls, doubled
+    Time::SetSpeed(1);
     EXPECT_EQ(TheHero().Soul, souls + 60);
     TakePopUp("soulValue", "60", kOneArea);
     EXPECT_EQ(manager.WhichDayGot(), 2);

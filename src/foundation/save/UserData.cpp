@@ -38,10 +38,9 @@ constexpr std::string_view kSettingsKeys[] = {"Language", "AudioSetting/BgmVolum
 SaveFile OpenWithSettings() {
     SaveFile file = SaveFile::Open(Folder(), UserData::DefaultSaveFileName);
     if (SaveFile::Read(Folder(), UserData::DefaultSaveFileName)) return file;
-    if (const auto kept = SaveFile::Read(Folder(), UserData::SettingsFileName)) {
-        for (const std::string_view key : kSettingsKeys) {
-            if (const Value* value = kept->Find(key); value && !file.KeyExists(key)) file.Save(key, *value);
-        }
+    const Preferences& kept = Host::Get().PlayerPreferences();
+    for (const std::string_view key : kSettingsKeys) {
+        if (kept.HasKey(key) && !file.KeyExists(key)) file.Save(key, kept.Get<Value>(key));
     }
     return file;
 }
@@ -96,8 +95,15 @@ void UserData::AutoSave() {
 }
 
 void UserData::KeepTitleSettings() {
-    const bool saved = HasData();
-    SaveFile stored = SaveFile::Open(Folder(), saved ? DefaultSaveFileName : SettingsFileName);
+    if (!HasData()) {
+        Preferences& kept = Host::Get().PlayerPreferences();
+        for (const std::string_view key : kSettingsKeys) {
+            const Value* chosen = data().Find(key);
+            if (chosen && (!kept.HasKey(key) || kept.Get<Value>(key) != *chosen)) TryWrite([&] { kept.Set(key, *chosen); });
+        }
+        return;
+    }
+    SaveFile stored = SaveFile::Open(Folder(), DefaultSaveFileName);
     bool changed = false;
     for (const std::string_view key : kSettingsKeys) {
         const Value* chosen = data().Find(key);

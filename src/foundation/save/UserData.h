@@ -16,8 +16,6 @@ class UserData {
 public:
     static constexpr const char* DefaultSaveFileName = "SaveFile.es3";
     static constexpr const char* BackupFileName = "SaveFile.es3.bac";
-    // The settings chosen on the title page of a device that holds no save yet.
-    static constexpr const char* SettingsFileName = "Settings.es3";
     static constexpr float AutoSaveLoop = 30; // game seconds
 
     // The same object for the whole run, whatever replaces its content.
@@ -34,7 +32,7 @@ public:
     // Starts the auto-save, once.
     static void AutoSave();
     // On leaving from the title page, before any game: the settings chosen there reach the disk, into the save when
-    // there is one, else into a file of their own, so that no save appears where there was none.
+    // there is one, else into the device's preferences, so that no save appears where there was none.
     static void KeepTitleSettings();
 
     // Restores the backup when there is no save file.

@@ -684,6 +684,10 @@ TEST_F(RealNetworkTest, BuyingWhileAPaymentIsAskedAboutWaitsForThatAnswer) {
         EXPECT_EQ(Core::Creatures::Hero::Instance()->Skp, skp + SubBonus::FirstPayData()->stayskill);
         CloseNotice();
         EXPECT_FALSE(Modal::HasOpenWindow());
+        BuyFirstPack(); // as a screen left over from before would
+        Wait(1);
+        EXPECT_EQ(Notice(), Localize::Txt("Pay_Held"));
+        EXPECT_EQ(ordersPlaced, 1) << "a held pack is never ordered again";
     }
 }
 

@@ -105,6 +105,7 @@ PayManager::Strategy& PayManager::StrategyFor(const std::shared_ptr<Purchase>& p
 }
 
 void PayManager::PlaceOrder(const std::shared_ptr<Purchase>& purchase) {
+    Log::Info("[PayManager](PlaceOrder) " + purchase->key);
     placing.push_back(purchase->key);
     StrategyFor(purchase).ExecutePay();
 }

@@ -58,8 +58,8 @@ TEST(OpenOrderTest, AnOrdersAgeDoesNotMoveWithTheTimeZone) {
 }
 
 TEST(OpenOrderTest, EachAnswerMakesItsFateOfTheOrder) {
-    const OrderAnswer kSilent{};                          // no answer at all
-    const OrderAnswer kError{false, std::nullopt, true};  // an error status, such as 404
+    const OrderAnswer kSilent{};                         // no answer at all
+    const OrderAnswer kError{false, std::nullopt, true}; // an error status, such as 404
     const OrderAnswer kNoCode{true, std::nullopt, true}; // a reply without a code that can be read
     const auto code = [](int code) { return OrderAnswer{true, code, true}; };
     const struct {

@@ -54,9 +54,12 @@ struct Holding {
 class PurchaseTrial {
 public:
     explicit PurchaseTrial(uint64_t seed) : draws(seed), server(seed * 7919 + 1) {
-        const Value settings = Value::Object{{"payment", Value::Object{{"url", server.Url()}, {"key", "stressstress0000"}}}};
+        const Value settings =
+            Value::Object{{"payment", Value::Object{{"url", server.Url()}, {"key", "stressstress0000"}}}};
         const std::string services = servicesFolder.Put("services.json", settings.ToJson());
-        options = {.dataFolder = folder.Path(), .servicesFile = services, .seed = seed,
+        options = {.dataFolder = folder.Path(),
+                   .servicesFile = services,
+                   .seed = seed,
                    .simulatedNow = DateTime(2026, 1, 5, 12)};
         Begin();
     }
@@ -67,9 +70,10 @@ public:
             Check();
         }
         const auto totals = server.Totals();
-        std::cout << Format("{0} steps, {1} starts, {2} orders placed, {3} queries, {4} answered paid, {5} packs "
-                            "granted\n",
-                            steps, starts, totals.orders, totals.queries, totals.paid, granted.size());
+        std::cout << Format(
+            "{0} steps, {1} starts, {2} orders placed, {3} queries, {4} answered paid, {5} packs "
+            "granted\n",
+            steps, starts, totals.orders, totals.queries, totals.paid, granted.size());
     }
 
 private:
@@ -164,7 +168,8 @@ private:
         // A held pack has no button: a screen left over from before it was bought still asks for it.
         if (Pick(3) == 0 || !driver->TryTap(driver->Resolve(shop.button))) {
             lastAction = "buying " + pack.Key() + " from a screen left over";
-            Pay().Pay(pack.Key(), pack.price, [key = pack.Key()] { SubBonus::GrantPack(key); }, "Stress", "Stress");
+            Pay().Pay(
+                pack.Key(), pack.price, [key = pack.Key()] { SubBonus::GrantPack(key); }, "Stress", "Stress");
         }
         Frames(0.1 + 2 * draws.Unit());
     }

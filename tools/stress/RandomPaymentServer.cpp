@@ -27,12 +27,14 @@ bool Readable(int fd, const std::atomic<bool>& stopping) {
 // Sleeps, but not past the server's end.
 void Sleep(double seconds, const std::atomic<bool>& stopping) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!stopping && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    while (!stopping && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 std::string Reply(int status, const std::string& body) {
-    return Format("HTTP/1.1 {0} X\r\nContent-Type: application/json\r\nContent-Length: {1}\r\nConnection: close\r\n\r\n",
-                  status, body.size()) +
+    return Format(
+               "HTTP/1.1 {0} X\r\nContent-Type: application/json\r\nContent-Length: {1}\r\nConnection: close\r\n\r\n",
+               status, body.size()) +
            body;
 }
 
@@ -130,7 +132,9 @@ std::string RandomPaymentServer::Answer(const std::string& head, const std::stri
     const std::lock_guard lock(mutex);
     if (head.starts_with("POST /tarvo/unified/order")) {
         const Delivery delivery = PickDelivery();
-        delaySeconds = delivery == Delivery::Late ? 0.3 + 2.5 * draws.Unit() : delivery == Delivery::Stalled ? kStallSeconds : 0;
+        delaySeconds = delivery == Delivery::Late      ? 0.3 + 2.5 * draws.Unit()
+                       : delivery == Delivery::Stalled ? kStallSeconds
+                                                       : 0;
         answer = delivery == Delivery::Now || delivery == Delivery::Late;
         const uint32_t roll = draws.Below(100);
         if (roll < 10) return Reply(503, "{}");
@@ -143,13 +147,16 @@ std::string RandomPaymentServer::Answer(const std::string& head, const std::stri
     if (!head.starts_with("GET /tarvo/query/order")) return Reply(404, "{}");
     ++counts.queries;
     const size_t tradeAt = head.find("out_trade_no=");
-    const std::string tradeNo =
-        tradeAt == std::string::npos ? "" : UrlDecode(head.substr(tradeAt + 13, head.find(' ', tradeAt) - tradeAt - 13));
+    const std::string tradeNo = tradeAt == std::string::npos
+                                    ? ""
+                                    : UrlDecode(head.substr(tradeAt + 13, head.find(' ', tradeAt) - tradeAt - 13));
     const auto found = orders.find(tradeNo);
     if (found == orders.end()) return Reply(404, "{}");
     if (found->second.settledCode) return Reply(200, Format(R"({"code": {0}})", found->second.settledCode));
     const Delivery delivery = PickDelivery();
-    delaySeconds = delivery == Delivery::Late ? 0.3 + 2.5 * draws.Unit() : delivery == Delivery::Stalled ? kStallSeconds : 0;
+    delaySeconds = delivery == Delivery::Late      ? 0.3 + 2.5 * draws.Unit()
+                   : delivery == Delivery::Stalled ? kStallSeconds
+                                                   : 0;
     answer = delivery == Delivery::Now || delivery == Delivery::Late;
     constexpr int kCodes[] = {200, 200, 511, 511, 511, 512, 513, 404, 0};
     const int code = kCodes[draws.Below(std::size(kCodes))];

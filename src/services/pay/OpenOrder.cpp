@@ -89,7 +89,8 @@ bool OpenOrder::CanBePaidAgain(const OrderAnswer& answer, DateTime nowUtc) const
 }
 
 std::vector<OpenOrder> OrderBook::All(DateTime nowUtc, TimeSpan zoneOffset, bool* restamped) {
-    return ReadAll(nowUtc, zoneOffset, [](const OpenOrder&) { return true; }, restamped);
+    return ReadAll(
+        nowUtc, zoneOffset, [](const OpenOrder&) { return true; }, restamped);
 }
 
 std::vector<OpenOrder> OrderBook::OfPack(std::string_view key, DateTime nowUtc, TimeSpan zoneOffset) {

@@ -37,10 +37,10 @@ struct OpenOrder {
     };
 
     std::string tradeNo;
-    std::string key;      // of the pack
-    DateTime placed;      // UTC
-    bool heard = false;   // the server has answered a question about it
-    Value order;          // what the wallet needs to pay it; null in an entry of an older save
+    std::string key;    // of the pack
+    DateTime placed;    // UTC
+    bool heard = false; // the server has answered a question about it
+    Value order;        // what the wallet needs to pay it; null in an entry of an older save
 
     // An entry of the save. An older save wrote only the pack's key, or "placed" in local time, `zoneOffset` (local
     // minus UTC) ahead of UTC. A time that cannot be read counts as `nowUtc`, and so does one in the future, which no

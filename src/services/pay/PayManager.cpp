@@ -159,9 +159,10 @@ bool PayManager::SetDd(const std::shared_ptr<Purchase>& purchase, const std::str
         return false;
     }
     if (!OrderBook::Add({tradeNo, purchase->key, NowUtc(), false, order})) {
-        Log::Error(Format("[PayManager](SetDd) the server gave the trade number {0} again, which an open order has "
-                          "already: the order of {1} is refused",
-                          tradeNo, purchase->key));
+        Log::Error(
+            Format("[PayManager](SetDd) the server gave the trade number {0} again, which an open order has "
+                   "already: the order of {1} is refused",
+                   tradeNo, purchase->key));
         PayResultReport(*purchase, false, PayCode::kFailed);
         return false;
     }
@@ -220,8 +221,9 @@ void PayManager::Settle(const std::string& tradeNo, Question& question) {
         if (newlyHeard) OrderBook::Update(order);
         return;
     case Fate::GivenUp:
-        Log::Warning(Format("[PayManager](Settle) {0} of {1} was placed at {2} UTC and is still not paid: it is given up",
-                            tradeNo, order.key, order.placed.ToString()));
+        Log::Warning(
+            Format("[PayManager](Settle) {0} of {1} was placed at {2} UTC and is still not paid: it is given up",
+                   tradeNo, order.key, order.placed.ToString()));
         OrderBook::Remove(tradeNo);
         return;
     case Fate::Ended: OrderBook::Remove(tradeNo); return;
@@ -244,7 +246,7 @@ bool PayManager::WaitedFor(const std::string& tradeNo) const {
 }
 
 void PayManager::AskOpenOrders() {
-    if (!*packGrant) return; // a payment could not be handed over
+    if (!*packGrant) return;           // a payment could not be handed over
     if (askingAll.IsRunning()) return; // the walk under way asks them all
     askingAll = Start(AskAll());
 }

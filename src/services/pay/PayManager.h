@@ -104,10 +104,10 @@ private:
     void ShowResult(const std::string& text);
 
     std::shared_ptr<Purchase> latest;
-    Ref<CommonConfirmWindow> _wnd;                                 // the result window
-    OrderedMap<std::string, std::shared_ptr<Purchase>> owners;     // trade number: the purchase whose wallet is on it
+    Ref<CommonConfirmWindow> _wnd;                                // the result window
+    OrderedMap<std::string, std::shared_ptr<Purchase>> owners;    // trade number: the purchase whose wallet is on it
     OrderedMap<std::string, std::shared_ptr<Question>> questions; // trade number: the question out about it
-    std::vector<std::string> placing;                              // keys of the packs whose order request is out
+    std::vector<std::string> placing;                             // keys of the packs whose order request is out
     Task askingAll;
 
     inline static RunStatic<std::function<void(const std::string& key)>> packGrant;

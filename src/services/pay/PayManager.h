@@ -30,6 +30,17 @@ namespace Vellmor::Managers {
 // second asker waits for the answer of the first, and the answer is acted on once. A pack that is held is never
 // ordered again, and one with an order that may still be paid is not ordered twice: Buy asks about that order first,
 // and opens the wallet on it again when it can still be paid.
+//
+// Who changes what:
+//   a purchase   open --End()--> closed         End() alone closes it, and closes its waiting window with it; it is
+//                                                called on a result, a failure of the wallet or of the order request,
+//                                                the watchdog, an open order found, a pack held, or a disk that
+//                                                refuses the order
+//   an order     placed --SetDd()--> open       only once the save holds it on the disk
+//                open --Settle()--> paid | ended | given up | open
+//                                                once for each answer of the one question out about it; paid grants
+//                                                the pack through the purchase whose wallet is on it, or as its
+//                                                screen would
 class PayManager : public Component {
 public:
     static constexpr std::string_view IsFirstTimeSaveKey = "Pay/IsFirsTime";

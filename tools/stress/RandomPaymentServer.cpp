@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <utility>
 
 #include "platform/Format.h"
 #include "platform/Strings.h"
@@ -162,19 +163,18 @@ std::string RandomPaymentServer::Answer(const std::string& head, const std::stri
     const int code = kCodes[draws.Below(std::size(kCodes))];
     if (code == 404) return Reply(404, "{}");
     if (code == 0) return Reply(200, R"({"msg": "no code"})");
+    // The fate is the server's from now on, whether or not this answer reaches the game.
+    if (code != 511) found->second.settledCode = code;
     return Reply(200, Format(R"({"code": {0}})", code));
 }
 
 void RandomPaymentServer::Delivered(const std::string& tradeNo, int code) {
-    if (code != 200 && code != 512 && code != 513) return;
+    if (code != 200) return;
     const std::lock_guard lock(mutex);
     Order& order = orders[tradeNo];
-    if (order.settledCode) return;
-    order.settledCode = code;
-    if (code == 200) {
-        paidFees.insert(order.fee);
-        ++counts.paid;
-    }
+    if (std::exchange(order.paidTold, true)) return;
+    paidFees.insert(order.fee);
+    ++counts.paid;
 }
 
 } // namespace Vellmor::Stress

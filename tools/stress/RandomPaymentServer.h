@@ -15,7 +15,8 @@ namespace Vellmor::Stress {
 // A payment server on a loopback port that answers each order request and each query at random: placed or refused,
 // paid, not paid, closed, failed, unknown or without a code, and each answer at once, late, dropped unanswered, or
 // stalled past the client's patience. Only its word on an order is kept: an order once answered paid, closed or
-// failed is answered so for good, at once, as a real server would remember it.
+// failed is answered so for good, at once, as a real server would remember it, also when that first answer never
+// reached the game.
 class RandomPaymentServer {
 public:
     explicit RandomPaymentServer(uint64_t seed);
@@ -36,7 +37,8 @@ public:
 private:
     struct Order {
         int fee = 0;
-        int settledCode = 0; // 200, 512 or 513 once the game was told; 0 before
+        int settledCode = 0;   // 200, 512 or 513 once the server has decided it; 0 before
+        bool paidTold = false; // a reply that it was paid has reached the game
     };
     enum class Delivery { Now, Late, Dropped, Stalled };
 

@@ -57,6 +57,8 @@ public:
     }
 
     const Value* Find(std::string_view key) const { return values.Find(key); }
+    // For a change in place of a large value; it reaches the disk with the next Sync, as a Save would.
+    Value* Find(std::string_view key) { return values.Find(key); }
     bool KeyExists(std::string_view key) const { return values.Contains(key); }
     void DeleteKey(std::string_view key) { values.Remove(key); }
     std::vector<std::string> GetKeys() const { return values.Keys(); } // in the order first saved

@@ -49,6 +49,10 @@ public:
     const T* As() const {
         return std::get_if<T>(&content);
     }
+    template <class T>
+    T* As() {
+        return std::get_if<T>(&content);
+    }
     std::optional<double> Number() const; // whole or not
     std::optional<int64_t> Whole() const; // also of 3.0
 

@@ -16,9 +16,9 @@ using testing::StartsWith;
 
 class SaveStore : public Testing::BareRun {
 protected:
-    void SaveGold(int gold, const std::string& reason = "test") {
+    UserData::SaveResult SaveGold(int gold, const std::string& reason = "test") {
         UserData::data().Save("gold", gold);
-        UserData::Save(reason);
+        return UserData::Save(reason);
     }
 
     int GoldAtNextStart() {
@@ -40,12 +40,15 @@ TEST_F(SaveStore, WhicheverStepOfASaveFailsTheNextStartHasThatSaveOrTheOneBefore
             platform->Data().failStep = [&](auto, auto) {
                 return staysBroken ? steps++ >= failing : steps++ == failing;
             };
-            Guarded([&] { SaveGold(2, "auto"); });
+            UserData::SaveResult result{UserData::SaveResult::Outcome::Refused};
+            Guarded([&] { result = SaveGold(2, "auto"); });
             steps += steps > failing; // a failure cut the save short, so there may be a later step
             const bool written = OnDisk().Load<int>("gold") == 2;
             if (!written) {
                 EXPECT_FALSE(reported);
                 EXPECT_THAT(log, testing::Contains(StartsWith("SaveError: ")));
+                EXPECT_EQ(result.outcome, UserData::SaveResult::Outcome::NotWritable);
+                EXPECT_THAT(result.why, StartsWith("Cannot "));
             }
             EXPECT_EQ(GoldAtNextStart(), written ? 2 : 1);
         }
@@ -111,10 +114,13 @@ TEST_F(SaveStore, TheGuardRefusesLostProgressOnceAndPutsItBack) {
         dataFolder.Put(UserData::DefaultSaveFileName, disk);
         Restart();
         UserData::data().MergeRawBytes(change);
-        SaveGold(1);
+        const UserData::SaveResult result = SaveGold(1);
         EXPECT_EQ(OnDisk().KeyExists("gold"), !refusal);
+        EXPECT_EQ(result.Written(), !refusal);
         if (!refusal) continue;
         EXPECT_THAT(log, ElementsAre(refusal));
+        EXPECT_EQ(result.outcome, UserData::SaveResult::Outcome::Refused);
+        EXPECT_EQ(result.why, refusal);
         SaveGold(2);
         EXPECT_EQ(OnDisk().Load<int>("gold"), 2);
     }

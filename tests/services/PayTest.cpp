@@ -1,7 +1,9 @@
 #include "foundation/Host.h"
 #include "foundation/Localize.h"
 #include "foundation/save/SystemUserData.h"
+#include "foundation/save/UserData.h"
 #include "foundation/screens/CommonConfirmWindow.h"
+#include "platform/Format.h"
 #include "services/ServiceManager.h"
 #include "services/pay/PayManager.h"
 #include "support/GameTest.h"
@@ -136,9 +138,12 @@ TEST_F(PayTest, NoMessageOfTheBridgeGrantsAnUnpaidOrder) {
 TEST_F(PayTest, TheServersAnswerDecidesAndItsSignatureStaysOutOfTheLog) {
     HoldPayments();
     std::string verdict;
+    int orders = 0;
     Host::Get().MountStandIn(Party::kPayment, [&](const HttpRequest& request) -> HttpReply {
-        if (request.method == "POST") return {200, R"({"data": {"out_trade_no": "a&b=c #1", "sign": "SECRET"}})"};
-        EXPECT_EQ(request.Query("out_trade_no"), "a&b=c #1");
+        if (request.method == "POST") {
+            return {200, Format(R"({"data": {"out_trade_no": "a&b=c #{0}", "sign": "SECRET"}})", ++orders)};
+        }
+        EXPECT_EQ(request.Query("out_trade_no"), Format("a&b=c #{0}", orders));
         return {200, verdict};
     });
     const std::string cases[][2] = {{R"({"code": 512})", "Pay_OrderClosed"},
@@ -148,13 +153,36 @@ TEST_F(PayTest, TheServersAnswerDecidesAndItsSignatureStaysOutOfTheLog) {
                                     {R"({"code": "200"})", "Pay_Succeeded"}};
     for (const auto& [body, textKey] : cases) {
         verdict = body;
-        Buy(textKey, 6);
+        Buy(textKey + std::string(body).substr(0, 4), 6); // a pack of its own: an order not settled holds its pack
+
         asked.back().pay();
         Wait(0.3);
         EXPECT_EQ(Notice(), Localize::Txt(textKey)) << body;
     }
-    EXPECT_THAT(granted, ElementsAre("Pay_Succeeded"));
+    EXPECT_THAT(granted, ElementsAre(R"(Pay_Succeeded{"co)"));
     for (const auto& line : driver->TakeLog()) EXPECT_THAT(line.text, testing::Not(HasSubstr("SECRET")));
+}
+
+// A trade number that the server gives twice would make one order stand for two packs: the second is refused before
+// its wallet opens, and the first stays open.
+TEST_F(PayTest, ATradeNumberGivenTwiceIsRefusedForTheSecondPack) {
+    HoldPayments();
+    Host::Get().MountStandIn(Party::kPayment, [](const HttpRequest& request) -> HttpReply {
+        if (request.method == "POST") return {200, R"({"data": {"out_trade_no": "T1", "prepayid": "p"}})"};
+        return {200, R"({"code": 511})"};
+    });
+    Buy("A", 6);
+    asked.at(0).cancel();
+    Wait(0.3);
+    Buy("B", 12);
+    EXPECT_EQ(Notice(), Localize::Txt("Pay_Failed"));
+    EXPECT_EQ(asked.size(), 1) << "no wallet for the second";
+    const Value* open = UserData::data().Find(Managers::PayManager::OpenOrdersSaveKey);
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->ToJson().find("\"B\""), std::string::npos);
+    EXPECT_NE(open->ToJson().find("\"A\""), std::string::npos);
+    EXPECT_FALSE(Pay().isPaying());
+    TakeErrors();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -8,6 +9,8 @@
 #include "foundation/Localize.h"
 #include "foundation/boot/GameManager.h"
 #include "foundation/save/UserData.h"
+#include "foundation/screens/CommonConfirmWindow.h"
+#include "foundation/screens/Modal.h"
 #include "foundation/tables/RewardTables.h"
 #include "platform/local/LocalCloudServer.h"
 #include "platform/local/LocalWebContent.h"
@@ -83,6 +86,7 @@ protected:
         const std::lock_guard lock(mutex);
         forced.reset();
         forcedQuery.reset();
+        nextQueries.clear();
     }
     // Only the order query; the order request is answered as ever.
     void AnswerQueriesWith(HttpReply reply) {
@@ -101,6 +105,40 @@ protected:
         Continue();
     }
     std::string Notice() const { return TextOf("CommonConfirmWindow.descText"); }
+    // The server's threads add to it.
+    std::vector<std::string> Asked() {
+        const std::lock_guard lock(mutex);
+        return asked;
+    }
+    // The next queries are answered so, one each, before any other rule.
+    void AnswerNextQueriesWith(std::vector<HttpReply> replies) {
+        const std::lock_guard lock(mutex);
+        nextQueries.assign(replies.begin(), replies.end());
+    }
+    // A result notice closes with a tap beside it, as the player closes it.
+    void CloseNotice() {
+        Wait(0.3);
+        driver->TapAt({60, 60});
+        Wait(0.3);
+    }
+    // A new player each time.
+    void NewPlayer() {
+        Kill();
+        std::filesystem::remove_all(dataFolder.Path());
+        std::filesystem::create_directories(dataFolder.Path());
+        ClearAnswer();
+        Connect();
+        ordersPlaced = 0;
+        queriesAsked = 0;
+    }
+    // The waiting window, which has no way out of its own, is up.
+    bool IsWaiting() const {
+        for (const auto* window : At("/UI/Modal").GetAllInChildren<CommonConfirmWindow>()) {
+            if (window->GetNode().IsShownInTree() && window->descText->GetText() == Localize::Txt("Pay_Waiting"))
+                return true;
+        }
+        return false;
+    }
     static bool IsOrderOpen() { return UserData::data().KeyExists(Managers::PayManager::OpenOrdersSaveKey); }
     static Managers::PayManager& Pay() { return *Managers::ServiceManager::PayManager(); }
     // Until a line of the log holds `part`; gives the lines read on the way.
@@ -187,6 +225,11 @@ protected:
         asked.push_back(request.method + " " + request.Path());
         if (query) ++queriesAsked;
         if (forced) return *forced;
+        if (query && !nextQueries.empty()) {
+            HttpReply reply = std::move(nextQueries.front());
+            nextQueries.pop_front();
+            return reply;
+        }
         if (query && forcedQuery) return *forcedQuery;
         if (request.Path().starts_with("/orvale/")) return web(request);
         if (request.Path().starts_with("/objects/")) return cloud(request);
@@ -214,6 +257,7 @@ protected:
     std::mutex mutex;
     std::optional<HttpReply> forced;
     std::optional<HttpReply> forcedQuery;
+    std::deque<HttpReply> nextQueries;
     std::atomic<int> queriesAsked = 0;
     std::atomic<int> queriesInFlight = 0;
     std::atomic<int> mostQueriesInFlight = 0;
@@ -325,7 +369,7 @@ TEST_F(RealNetworkTest, AnIdOfAnotherDevicesCopyIsAskedForOnce) {
         Continue();
         ListenToTheCloud();
     }
-    EXPECT_EQ(std::ranges::count(asked, "GET /objects/VellmorUserData/" + id), 1);
+    EXPECT_EQ(std::ranges::count(Asked(), "GET /objects/VellmorUserData/" + id), 1);
 }
 
 // The store holds this device's copy, but not under the id that the save keeps: that id is dropped, once, and the copy
@@ -589,11 +633,7 @@ TEST_F(RealNetworkTest, BuyingAPackWithAnOpenOrderAsksAboutItFirst) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.answer.status) + " " + c.answer.body);
-        Kill();
-        std::filesystem::remove_all(dataFolder.Path()); // a new player each time
-        std::filesystem::create_directories(dataFolder.Path());
-        Connect();
-        ordersPlaced = 0;
+        NewPlayer();
         BuyFirstPack();
         WaitUntil([&] { return IsShown("SandboxPaymentSheet"); }, 30);
         Tap("SandboxPaymentSheet.cancelBtn");
@@ -636,37 +676,138 @@ TEST_F(RealNetworkTest, AnOrderNotPaidYetIsAskedAgainAtTheNextStart) {
     EXPECT_FALSE(IsOrderOpen());
 }
 
-// An order that the server never answers with a code that settles it holds its pack, and each tap on Buy asks about
-// it again, until it is older than any payment can be. An entry of an older save, without its time, counts its age
-// from the start that reads it.
-TEST_F(RealNetworkTest, AnOrderNeverSettledIsGivenUpOnceOlderThanAPayment) {
-    Connect();
-    UserData::data().Save(Managers::PayManager::OpenOrdersSaveKey, Value::Object{{"T0001", "FirstPay/Welcome"}});
-    UserData::Save("Test");
-    AnswerQueriesWith({404});
-    ContinueLater(3600);
-    EXPECT_EQ(OpenOrders().at(0).second["key"].ToText(), "FirstPay/Welcome");
-    for (const HttpReply& answer : {HttpReply{404}, HttpReply{200, "{}"}, HttpReply{301}, HttpReply{200, "[511]"}}) {
-        AnswerQueriesWith(answer);
-        driver->Background(60);
+// An order that the server never settles holds its pack for the wallet's two hours, is asked about until it is older
+// than any payment can be, and is then given up. An entry whose time is missing, cannot be read or lies ahead counts
+// its age from the start that reads it.
+TEST_F(RealNetworkTest, AnOrderNeverSettledHoldsItsPackForTheWalletsTimeAndIsGivenUpAfterADay) {
+    const Value entries[] = {
+        "FirstPay/Welcome", // as the earliest saves wrote it
+        Value::Object{{"key", "FirstPay/Welcome"}, {"placed", "soon"}},
+        Value::Object{{"key", "FirstPay/Welcome"}, {"placed", 12345}},
+        Value::Object{{"key", "FirstPay/Welcome"}, {"placed", "9998-01-01T00:00:00.0000000"}},
+    };
+    for (const Value& entry : entries) {
+        SCOPED_TRACE(entry.ToJson());
+        NewPlayer();
+        UserData::data().Save(Managers::PayManager::OpenOrdersSaveKey, Value::Object{{"T0001", entry}});
+        UserData::Save("Test");
+        AnswerQueriesWith({404});
+        ContinueLater(3600);
+        BuyFirstPack();
         Wait(1);
-    }
-    ContinueLater(20 * 3600);
-    EXPECT_TRUE(IsOrderOpen());
-    const int asked = queriesAsked;
-    BuyFirstPack();
-    Wait(1);
-    EXPECT_EQ(queriesAsked, asked + 1);
-    EXPECT_EQ(Notice(), Localize::Txt("Pay_StillOpen"));
-    EXPECT_EQ(ordersPlaced, 0);
+        EXPECT_EQ(Notice(), Localize::Txt("Pay_StillOpen"));
+        EXPECT_EQ(ordersPlaced, 0);
 
-    ContinueLater(5 * 3600);
-    WaitForLog("is still not paid: it is given up");
-    EXPECT_FALSE(IsOrderOpen());
-    ClearAnswer();
+        ContinueLater(20 * 3600); // the wallet would no longer take it, so a new order is placed beside it
+        BuyFirstPack();
+        WaitUntil([&] { return IsShown("SandboxPaymentSheet"); }, 30);
+        EXPECT_EQ(ordersPlaced, 1);
+        Tap("SandboxPaymentSheet.cancelBtn");
+        Wait(0.5);
+        EXPECT_EQ(OpenOrders().size(), 2);
+
+        ContinueLater(5 * 3600);
+        WaitForLog("T0001 of FirstPay/Welcome was placed at");
+        Wait(1);
+        const Value::Object open = OpenOrders();
+        ASSERT_EQ(open.size(), 1);
+        EXPECT_NE(open[0].first, "T0001");
+    }
+}
+
+// The player pays after the watchdog and taps Buy again before that payment's query answers. The tap waits for that
+// one answer instead of asking its own, so whatever a later query would say, the pack is granted once, no new order is
+// placed, and no wait is left over the game.
+TEST_F(RealNetworkTest, BuyingWhileAPaymentIsAskedAboutWaitsForThatAnswer) {
+    const HttpReply laterAnswers[] = {{200, R"({"code": 200})"}, {200, R"({"code": 512})"}, {200, R"({"code": 511})"}};
+    for (const HttpReply& later : laterAnswers) {
+        SCOPED_TRACE(later.body);
+        NewPlayer();
+        const int skp = Core::Creatures::Hero::Instance()->Skp;
+        BuyFirstPack();
+        WaitUntil([&] { return IsShown("SandboxPaymentSheet"); }, 30);
+        Wait(5.1);
+        EXPECT_EQ(Notice(), Localize::Txt("Pay_TimedOut"));
+        stalled = true;
+        Tap("SandboxPaymentSheet.payBtn");
+        CloseNotice();
+        BuyFirstPack();
+        Wait(0.5);
+        EXPECT_TRUE(IsWaiting());
+        AnswerNextQueriesWith({{200, R"({"code": 200})"}, later});
+        stalled = false;
+        WaitUntil([] { return SubBonus::IsPaidFirstPay(); }, 30);
+        Wait(0.5);
+        EXPECT_EQ(Notice(), Localize::Txt("Pay_Succeeded"));
+        EXPECT_FALSE(IsWaiting());
+        Wait(6);
+        EXPECT_FALSE(IsWaiting());
+        EXPECT_FALSE(IsShown("SandboxPaymentSheet"));
+        EXPECT_EQ(queriesAsked, 1);
+        EXPECT_EQ(ordersPlaced, 1);
+        EXPECT_EQ(Core::Creatures::Hero::Instance()->Skp, skp + SubBonus::FirstPayData()->stayskill);
+        CloseNotice();
+        EXPECT_FALSE(Modal::HasOpenWindow());
+        BuyFirstPack(); // as a screen left over from before would
+        Wait(1);
+        EXPECT_EQ(Notice(), Localize::Txt("Pay_Held"));
+        EXPECT_EQ(ordersPlaced, 1) << "a held pack is never ordered again";
+    }
+}
+
+// The player cancels, comes back while the return's query is out, and taps Buy at once: the tap waits for that answer,
+// and opens the wallet again on the same order.
+TEST_F(RealNetworkTest, BuyingWhileTheReturnsQueryIsOutOpensTheWalletOnTheSameOrder) {
+    Connect();
     BuyFirstPack();
     WaitUntil([&] { return IsShown("SandboxPaymentSheet"); }, 30);
+    Tap("SandboxPaymentSheet.cancelBtn");
+    Wait(0.5);
+    EXPECT_EQ(Notice(), Localize::Txt("Pay_NotPaid"));
+    AnswerQueriesWith({200, R"({"code": 511})"});
+    stalled = true;
+    driver->Background(60);
+    Wait(0.2);
+    BuyFirstPack();
+    Wait(0.3);
+    EXPECT_TRUE(IsWaiting());
+    stalled = false;
+    WaitUntil([&] { return IsShown("SandboxPaymentSheet"); }, 30);
+    EXPECT_EQ(queriesAsked, 1);
     EXPECT_EQ(ordersPlaced, 1);
+    ClearAnswer();
+    Tap("SandboxPaymentSheet.payBtn");
+    WaitUntil([] { return SubBonus::IsPaidFirstPay(); }, 30);
+    Wait(0.5);
+    EXPECT_FALSE(IsWaiting());
+    EXPECT_FALSE(IsOrderOpen());
+}
+
+// On a full disk the order cannot be kept, and a payment could then not be traced to its pack: the wallet stays shut,
+// and the player is told why. Once the disk takes writes again, the pack can be bought.
+TEST_F(RealNetworkTest, AnOrderThatCannotReachTheDiskOpensNoWallet) {
+    Connect();
+    DataFolder& data = Host::Get().Data();
+    data.failStep = [](auto, auto) { return true; };
+    BuyFirstPack();
+    WaitUntil([&] { return ordersPlaced == 1; }, 30);
+    Wait(1);
+    EXPECT_FALSE(IsShown("SandboxPaymentSheet"));
+    EXPECT_EQ(Notice(), Localize::Txt("Pay_NotSaved"));
+    EXPECT_FALSE(IsWaiting());
+    EXPECT_FALSE(Pay().isPaying());
+    EXPECT_FALSE(IsOrderOpen());
+    TakeErrors(); // the refused writes
+
+    data.failStep = nullptr;
+    CloseNotice();
+    BuyFirstPack();
+    WaitUntil([&] { return IsShown("SandboxPaymentSheet"); }, 30);
+    EXPECT_TRUE(IsOrderOpen());
+    EXPECT_TRUE(SaveFile::Read(data, UserData::DefaultSaveFileName)->KeyExists(Managers::PayManager::OpenOrdersSaveKey))
+        << "on the disk before the wallet opens";
+    Tap("SandboxPaymentSheet.payBtn");
+    WaitUntil([] { return SubBonus::IsPaidFirstPay(); }, 30);
 }
 
 // A save may hold thousands of open orders: they are asked about a few at a time, and every one is asked.
@@ -791,8 +932,7 @@ TEST_P(PackGrantTest, EveryPackIsGrantedOnceThroughEveryPath) {
     WaitUntil([&] { return SubBonus::IsPaid(grant.key) && !IsOrderOpen(); }, 30);
     Wait(0.5);
     const Hero& hero = *Hero::Instance();
-    EXPECT_GE(hero.Gold, gold + (givesGold ? row.gold : 0));
-    EXPECT_LT(hero.Gold, gold + (givesGold ? 2 * row.gold : 0) + 1000) << "granted once";
+    EXPECT_EQ(hero.Gold, gold + (givesGold ? row.gold : 0)) << "granted once";
     EXPECT_EQ(hero.Skp, skp + (givesSkp ? row.stayskill : 0));
     Continue();
     EXPECT_TRUE(SubBonus::IsPaid(grant.key));

@@ -18,6 +18,11 @@ void RefusedWrites(int episodes, uint64_t seed);
 // Kills a game that saves all the time, and checks that the next start has all that was saved.
 void Kills(int kills, uint64_t seed);
 
+// Buys packs at random against a payment server that answers at random, with trips away, kills and restarts, and
+// checks after every step that no pack is granted twice or lost, ordered twice or ordered when held, and that no wait
+// outlasts its watchdog.
+void Purchases(int steps, uint64_t seed);
+
 // One reader of what comes from outside.
 struct FuzzTarget {
     std::string_view name;

@@ -19,6 +19,7 @@ constexpr Trial kTrials[] = {{"play", "random actions", Stress::RandomPlay},
                              {"absurd", "saves with absurd values", Stress::AbsurdSaves},
                              {"full", "games on a disk that refuses writes", Stress::RefusedWrites},
                              {"kill", "kills while saving", Stress::Kills},
+                             {"pay", "purchase steps", Stress::Purchases},
                              {"mutate", "damaged inputs for each reader", Stress::Mutations}};
 
 } // namespace

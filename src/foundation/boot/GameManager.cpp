@@ -81,7 +81,7 @@ void GameManager::OnCreate() {
     instance = this;
     GetNode().KeepAcrossScenes();
     GetNode().Add<TimeSync>();
-    Managers::PayManager::SetPackGrant(&SubBonus::GrantPack);
+    Managers::PayManager::SetPackRules(&SubBonus::GrantPack, &SubBonus::IsHeld);
     Calc::Startup();
     Calc::DefineVariables();
 }

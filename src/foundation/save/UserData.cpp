@@ -12,16 +12,27 @@ namespace {
 
 DataFolder& Folder() { return Host::Get().Data(); }
 
-// False, with the reason logged, when the disk refused.
+// The disk's error, also logged, when it refused; none when the write went through.
 template <class Write>
-bool TryWrite(Write write) {
+std::optional<std::string> WriteError(Write write) {
     try {
         write();
-        return true;
+        return std::nullopt;
     } catch (const StorageError& error) {
         Log::Error(std::string("SaveError: ") + error.what());
-        return false;
+        return error.what();
     }
+}
+
+template <class Write>
+bool TryWrite(Write write) {
+    return !WriteError(write);
+}
+
+std::optional<std::string> TrialWrite() {
+    SaveFile trial(Folder(), "Temp");
+    trial.Save("temp", true);
+    return WriteError([&] { trial.Sync(); });
 }
 
 bool WouldSpoilBackup(const SaveFile& disk) {
@@ -72,20 +83,21 @@ bool UserData::HasData() { return SaveFile::Read(Folder(), DefaultSaveFileName).
 
 std::optional<SaveFile> UserData::ReadBackup() { return SaveFile::Read(Folder(), BackupFileName); }
 
-void UserData::Save(const std::string& forReason) {
-    if (!SaveTry()) return;
+UserData::SaveResult UserData::Save(const std::string& forReason) {
+    using enum SaveResult::Outcome;
+    if (auto error = TrialWrite()) return {NotWritable, std::move(*error)};
     GameManager::Save();
-    if (std::string info; !AllowSaveInLocal(info)) return Log::Error(info);
-    if (!TryWrite([] { data().Sync(); })) return;
+    if (std::string info; !AllowSaveInLocal(info)) {
+        Log::Error(info);
+        return {Refused, std::move(info)};
+    }
+    if (auto error = WriteError([] { data().Sync(); })) return {NotWritable, std::move(*error)};
     Log::Info(Format("Save UserData at {0},by {1}", Host::Get().Clock().Now(), forReason));
     OnSaveSucceeded(forReason);
+    return {};
 }
 
-bool UserData::SaveTry() {
-    SaveFile trial(Folder(), "Temp");
-    trial.Save("temp", true);
-    return TryWrite([&] { trial.Sync(); });
-}
+bool UserData::SaveTry() { return !TrialWrite(); }
 
 void UserData::AutoSave() {
     if (std::exchange(*_isSaving, true)) return;

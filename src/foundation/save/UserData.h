@@ -24,8 +24,22 @@ public:
     static bool HasData();
     static std::optional<SaveFile> ReadBackup();
 
-    // Trial write, the game manager's step, the guard, then the write. A failure is logged and changes nothing on disk.
-    static void Save(const std::string& forReason);
+    // How a save ended. A save that did not reach the disk leaves the in-memory file as it is, for the next save.
+    struct SaveResult {
+        enum class Outcome {
+            Written,
+            NotWritable, // the disk refused the trial write or the write: `why` holds its error
+            Refused,     // the guard kept talents or cleared stages from going backwards: `why` holds its message
+        };
+        Outcome outcome = Outcome::Written;
+        std::string why;
+
+        bool Written() const { return outcome == Outcome::Written; }
+    };
+
+    // Trial write, the game manager's step, the guard, then the write. A failure is logged and changes nothing on disk;
+    // a step that must not go on unless the save reached the disk asks the result.
+    static SaveResult Save(const std::string& forReason);
     static bool SaveTry();
     // Refuses a write that would lose talent levels or cleared stages, and puts the disk's back into memory.
     static bool AllowSaveInLocal(std::string& info);

@@ -18,6 +18,11 @@ namespace Vellmor {
 
 bool SubBonus::IsPaid(std::string_view key) { return state->m_paidDic.Find(key) != nullptr; }
 
+bool SubBonus::IsHeld(const std::string& key) {
+    if (!state->loaded) LoadRecord();
+    return IsPaid(key);
+}
+
 DateTime SubBonus::PaidTime(std::string_view key) { return state->m_paidDic.Get(key, DateTime::MinValue()); }
 
 bool SubBonus::IsPaidFirstPay() {

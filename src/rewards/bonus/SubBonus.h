@@ -33,6 +33,8 @@ public:
 
     // Bought; a key once recorded is never removed.
     static bool IsPaid(std::string_view key);
+    // The same, also before the bonus window has read the record: a pack held is never ordered again.
+    static bool IsHeld(const std::string& key);
     // The purchase; the minimum date-time for a pack never bought.
     static DateTime PaidTime(std::string_view key);
     static bool IsPaidFirstPay();

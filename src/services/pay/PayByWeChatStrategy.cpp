@@ -29,14 +29,14 @@ Value ReadAndLog(const HttpReply& reply, const std::string& heading) {
 } // namespace
 
 PayByWeChatStrategy& PayByWeChatStrategy::Create(int yuan, ResultAction onResult, OrderAction onOrderGot,
-                                                 RequestEndAction onRequestEnd, OrderEndAction onOrderEnd) {
+                                                 RequestEndAction onRequestEnd, QueryAction onQuery) {
     auto made = std::make_unique<PayByWeChatStrategy>();
     PayByWeChatStrategy& strategy = *made;
     strategy.cost = std::to_string(int64_t{yuan} * 100);
     strategy.action_PayResultReport = std::move(onResult);
     strategy.OnOrderGot = std::move(onOrderGot);
     strategy.OnRequestEnd = std::move(onRequestEnd);
-    strategy.OnOrderEnd = std::move(onOrderEnd);
+    strategy.OnQuery = std::move(onQuery);
     strategy.key = WeChatPayAndroidResponse::Instance().SetPayByWeChatStrategy(std::move(made));
     return strategy;
 }
@@ -48,26 +48,15 @@ void PayByWeChatStrategy::PayAgain(const std::string& tradeNo, const Value& orde
     CallAndroidWeChatPay(order);
 }
 
-bool PayByWeChatStrategy::Settles(int code) {
-    return code == PayCode::kPaid || code == PayCode::kOrderClosed || code == PayCode::kOrderFailed;
-}
-
 void PayByWeChatStrategy::OnWeChatResult(int resultCode) {
     constexpr int kFinished = 0, kFailed = -1, kCancelled = -2;
     // Whatever the wallet says, only the server settles the order: the player may still pay it, in this wallet or in
     // the next one opened on it.
     switch (resultCode) {
-    case kFinished: WeChatPayAndroidResponse::Instance().Start(QueryWeChatPayResult()); break;
-    case kFailed:
-        OnOrderEnd(false);
-        action_PayResultReport(false, PayCode::kFailed);
-        break;
-    case kCancelled:
-        OnOrderEnd(false);
-        action_PayResultReport(false, PayCode::kNotPaid);
-        break;
+    case kFinished: QueryWeChatPayResult(); break;
+    case kFailed: action_PayResultReport(false, PayCode::kFailed); break;
+    case kCancelled: action_PayResultReport(false, PayCode::kNotPaid); break;
     default:
-        OnOrderEnd(false);
         action_PayResultReport(false, PayCode::kUnknownAnswer);
         ShowMessage(Format("错误的支付结果：{0}", resultCode));
     }
@@ -76,7 +65,6 @@ void PayByWeChatStrategy::OnWeChatResult(int resultCode) {
 void PayByWeChatStrategy::OnInstalledReport(bool installed) {
     ShowMessage(Format("是否有微信：{0}", installed ? "Success" : "Fail"));
     if (installed) return;
-    OnOrderEnd(false);
     action_PayResultReport(false, PayCode::kNoWallet);
 }
 
@@ -92,8 +80,7 @@ Routine PayByWeChatStrategy::PlaceOrder() {
     const Value order = ReadAndLog(reply, "[PayByWeChatStrategy](ExecutePay) ")["data"];
     out_trade_no = order["out_trade_no"].ToText();
     if (out_trade_no.empty()) co_return; // the watchdog closes the purchase
-    OnOrderGot(out_trade_no, order);
-    CallAndroidWeChatPay(order);
+    if (OnOrderGot(out_trade_no, order)) CallAndroidWeChatPay(order);
 }
 
 void PayByWeChatStrategy::CallAndroidWeChatPay(const Value& order) {
@@ -115,12 +102,8 @@ Async<PayByWeChatStrategy::OrderAnswer> PayByWeChatStrategy::AskOrder(std::strin
     co_return OrderAnswer{true, ParseInt(ReadAndLog(reply, "查询返回：")["code"].ToText()), true};
 }
 
-Routine PayByWeChatStrategy::QueryWeChatPayResult() {
-    const OrderAnswer answer = co_await AskOrder(out_trade_no);
-    OnOrderEnd(answer.code && Settles(*answer.code));
-    if (!answer.answered) co_return; // the watchdog closes the purchase
-    const int code = answer.code.value_or(PayCode::kFailed);
-    action_PayResultReport(code == PayCode::kPaid, code);
+void PayByWeChatStrategy::QueryWeChatPayResult() {
+    if (!out_trade_no.empty()) OnQuery(out_trade_no);
 }
 
 void PayByWeChatStrategy::ShowMessage(const std::string& message) { Log::Info(message); }

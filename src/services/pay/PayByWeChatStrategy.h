@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 #include "platform/Value.h"
 #include "services/pay/IPayStrategy.h"
+#include "services/pay/OpenOrder.h"
 
 namespace Vellmor::Plugins::WeChatPay {
 
@@ -16,29 +17,21 @@ class PayByWeChatStrategy final : public IPayStrategy {
 public:
     static constexpr std::string_view WXPayClassName = "com.plumwit.orvale.wxapi.WXPayEntryActivity";
     using ResultAction = std::function<void(bool paid, int code)>;
-    // With the trade number and what the wallet needs to pay the order.
-    using OrderAction = std::function<void(const std::string& tradeNo, const Value& order)>;
+    // With the trade number and what the wallet needs to pay the order. False when the order cannot be kept: the
+    // wallet then stays shut, since a payment could not be traced to its pack.
+    using OrderAction = std::function<bool(const std::string& tradeNo, const Value& order)>;
     // Once the order request has ended, whether or not it placed an order.
     using RequestEndAction = std::function<void()>;
-    // Once the order's last leg in this run has ended: `settled` when the server told its fate for good.
-    using OrderEndAction = std::function<void(bool settled)>;
-
-    // What the server said of an order: `answered` for a reply of success, whose code may be unreadable; `heard` for
-    // any reply at all, an error status included.
-    struct OrderAnswer {
-        bool answered = false;
-        std::optional<int> code;
-        bool heard = false;
-    };
+    // The wallet has finished: whether the order was paid is the server's to say. The purchase manager asks, since it
+    // keeps one question about an order at a time, whoever wants the answer.
+    using QueryAction = std::function<void(const std::string& tradeNo)>;
+    using OrderAnswer = Managers::OrderAnswer;
 
     // The strategy belongs to the message receiver, which keeps it for the rest of the run.
     static PayByWeChatStrategy& Create(int yuan, ResultAction onResult, OrderAction onOrderGot,
-                                       RequestEndAction onRequestEnd, OrderEndAction onOrderEnd);
+                                       RequestEndAction onRequestEnd, QueryAction onQuery);
     // The order query, for an order of this run or of an earlier one.
     static Async<OrderAnswer> AskOrder(std::string tradeNo);
-    // Only paid, closed and failed end an order; "not paid" may still turn into paid.
-    static bool Settles(int code);
-
     void ExecutePay() override;
     // Opens the wallet on an order placed before, instead of placing a new one.
     void PayAgain(const std::string& tradeNo, const Value& order);
@@ -49,7 +42,7 @@ public:
 private:
     Routine PlaceOrder();
     void CallAndroidWeChatPay(const Value& order);
-    Routine QueryWeChatPayResult();
+    void QueryWeChatPayResult();
     static void ShowMessage(const std::string& message);
 
     std::string cost; // fen
@@ -58,7 +51,7 @@ private:
     ResultAction action_PayResultReport;
     OrderAction OnOrderGot;
     RequestEndAction OnRequestEnd;
-    OrderEndAction OnOrderEnd;
+    QueryAction OnQuery;
 };
 
 } // namespace Vellmor::Plugins::WeChatPay

@@ -1,6 +1,7 @@
 #include "services/pay/PayManager.h"
 
 #include "engine/Engine.h"
+#include "foundation/Host.h"
 #include "foundation/Localize.h"
 #include "foundation/TimeSync.h"
 #include "foundation/save/UserData.h"
@@ -30,86 +31,22 @@ constexpr Outcome kOutcomes[] = {
     {PayCode::kNoWallet, "Pay_NoWallet"},          {PayCode::kTimedOut, "Pay_TimedOut"},
 };
 
-// The wallet takes the payment of an order for two hours after it is placed, and the payment server hears of a
-// payment at once or, when its notices fail, from their retries over the following day. So an order that the server
-// still does not call paid a day after it was placed never will be.
-constexpr double kOrderLifetimeHours = 24;
 // Open orders asked about at once, at a start or a return: a save may hold thousands.
 constexpr int kAsksAtOnce = 4;
 
-using OpenOrder = PayManager::OpenOrder;
-using Strategy = Plugins::WeChatPay::PayByWeChatStrategy;
-
-const Value::Object* StoredOrders() {
-    const Value* stored = UserData::data().Find(PayManager::OpenOrdersSaveKey);
-    return stored ? stored->As<Value::Object>() : nullptr;
+// Local time less UTC, as the device's zone has it now.
+TimeSpan ZoneOffset() {
+    const DeviceClock& clock = Host::Get().Clock();
+    const DateTime utc = clock.UtcNow();
+    return clock.ToLocal(utc) - utc;
 }
 
-std::optional<OpenOrder> ReadOrder(const Value& entry) {
-    if (const auto* key = entry.As<std::string>()) return OpenOrder{*key};
-    OpenOrder order{entry["key"].ToText(), FromValue<DateTime>(entry["placed"]), entry["order"]};
-    if (order.key.empty()) return std::nullopt;
-    return order;
-}
+// The synchronised clock, which tells local time, in UTC.
+DateTime NowUtc() { return TimeSync::UtcNow() - ZoneOffset(); }
 
-std::vector<std::pair<std::string, OpenOrder>> LoadOpenOrders(std::string_view onlyKey = {}) {
-    std::vector<std::pair<std::string, OpenOrder>> orders;
-    const Value::Object* stored = StoredOrders();
-    if (!stored) return orders;
-    for (const auto& [tradeNo, entry] : *stored) {
-        auto order = ReadOrder(entry);
-        if (!order) {
-            Log::Warning("[PayManager] an open order that cannot be read is kept as it is: " + tradeNo);
-        } else if (onlyKey.empty() || order->key == onlyKey) {
-            orders.emplace_back(tradeNo, std::move(*order));
-        }
-    }
-    return orders;
-}
-
-Value ToEntry(const OpenOrder& order) {
-    Value::Object entry{{"key", order.key}};
-    if (order.placed) entry.emplace_back("placed", ToValue(*order.placed));
-    if (!order.order.IsNull()) entry.emplace_back("order", order.order);
-    return entry;
-}
-
-void SaveOpenOrders(Value::Object orders) {
-    if (orders.empty()) return UserData::data().DeleteKey(PayManager::OpenOrdersSaveKey);
-    UserData::data().Save(PayManager::OpenOrdersSaveKey, Value(std::move(orders)));
-}
-
-// False when another answer took it away first.
-bool RemoveOpenOrder(const std::string& tradeNo) {
-    const Value::Object* stored = StoredOrders();
-    if (!stored) return false;
-    Value::Object orders = *stored;
-    const auto found = std::ranges::find(orders, tradeNo, &Value::Object::value_type::first);
-    if (found == orders.end()) return false;
-    orders.erase(found);
-    SaveOpenOrders(std::move(orders));
-    return true;
-}
-
-// An entry saved before orders kept their time is taken as placed now, so that its age counts from this start.
-void StampUntimedOrders() {
-    const Value::Object* stored = StoredOrders();
-    if (!stored) return;
-    Value::Object orders = *stored;
-    bool stamped = false;
-    for (auto& [tradeNo, entry] : orders) {
-        if (!entry.As<std::string>() && !entry["placed"].IsNull()) continue;
-        auto order = ReadOrder(entry);
-        if (!order || order->placed) continue;
-        order->placed = TimeSync::UtcNow();
-        entry = ToEntry(*order);
-        stamped = true;
-    }
-    if (stamped) SaveOpenOrders(std::move(orders));
-}
-
-bool IsTooOld(const OpenOrder& order) {
-    return order.placed && (TimeSync::UtcNow() - *order.placed).TotalHours() > kOrderLifetimeHours;
+const char* FateName(OpenOrder::Fate fate) {
+    constexpr const char* kNames[] = {"paid", "ended", "open", "given up"};
+    return kNames[static_cast<int>(fate)];
 }
 
 } // namespace
@@ -120,22 +57,21 @@ void PayManager::Pay(const std::string& key, int cost, std::function<void()> pay
     if (isPaying() || std::ranges::find(placing, key) != placing.end()) {
         return ShowResult(Localize::Txt("Pay_StillOpen"));
     }
+    if (IsHeld(key)) return ShowResult(Localize::Txt("Pay_Held"));
     const auto purchase = std::make_shared<Purchase>(Purchase{key, cost, paySuccessCallback, method, payPosition});
     latest = purchase;
+    // Before any leg starts, since a leg may end the purchase at once.
+    ShowPaying(*purchase);
     const auto watchdog = [self = Ref(this), purchase] {
-        if (!purchase->open || !self) return;
-        self->PayResultReport(*purchase, false, PayCode::kTimedOut);
-        // The wallet may never answer now, so the order is asked about on the next return like one of an earlier run.
-        std::erase(self->inHand, purchase->orderId);
+        if (self && purchase->open) self->PayResultReport(*purchase, false, PayCode::kTimedOut);
     };
     After(kWatchdogSeconds, watchdog, Clock::Real);
-    auto open = LoadOpenOrders(key);
+    auto open = OrderBook::OfPack(key, NowUtc(), ZoneOffset());
     if (open.empty()) {
         PlaceOrder(purchase);
     } else {
         Start(AskBeforeBuying(purchase, std::move(open)));
     }
-    ShowPaying();
 }
 
 void PayManager::Pay(const std::string& key, int cost, std::function<void()> paySuccessCallback) {
@@ -147,12 +83,14 @@ bool PayManager::IsFirstTime() { return UserData::data().Load(IsFirstTimeSaveKey
 
 void PayManager::SetIsFirstTime(bool value) { UserData::data().Save(IsFirstTimeSaveKey, value); }
 
-Strategy& PayManager::StrategyFor(const std::shared_ptr<Purchase>& purchase) {
+bool PayManager::IsHeld(const std::string& key) { return *packHeld && (*packHeld)(key); }
+
+PayManager::Strategy& PayManager::StrategyFor(const std::shared_ptr<Purchase>& purchase) {
     const auto report = [self = Ref(this), purchase](bool paid, int code) {
         if (self) self->PayResultReport(*purchase, paid, code);
     };
     const auto orderGot = [self = Ref(this), purchase](const std::string& tradeNo, const Value& order) {
-        if (self) self->SetDd(*purchase, tradeNo, order);
+        return self && self->SetDd(purchase, tradeNo, order);
     };
     const auto requestEnd = [self = Ref(this), key = purchase->key] {
         if (!self) return;
@@ -160,153 +98,195 @@ Strategy& PayManager::StrategyFor(const std::shared_ptr<Purchase>& purchase) {
             self->placing.erase(found);
         }
     };
-    const auto orderEnd = [self = Ref(this), purchase](bool settled) {
-        if (self) self->EndOrder(*purchase, settled);
+    const auto query = [self = Ref(this), purchase](const std::string& tradeNo) {
+        if (self) self->Start(self->AskAfterWallet(purchase, tradeNo));
     };
-    return Strategy::Create(purchase->cost, report, orderGot, requestEnd, orderEnd);
+    return Strategy::Create(purchase->cost, report, orderGot, requestEnd, query);
 }
 
 void PayManager::PlaceOrder(const std::shared_ptr<Purchase>& purchase) {
+    Log::Info("[PayManager](PlaceOrder) " + purchase->key);
     placing.push_back(purchase->key);
     StrategyFor(purchase).ExecutePay();
 }
 
 // The answers decide before anything is ordered: a paid order grants its pack, an order that can still be paid opens
-// the wallet again, and only when every order of the pack has ended is a new one placed.
-Routine PayManager::AskBeforeBuying(std::shared_ptr<Purchase> purchase,
-                                    std::vector<std::pair<std::string, OpenOrder>> open) {
-    bool paid = false, held = false;
-    std::optional<std::pair<std::string, OpenOrder>> payable;
-    for (auto& [tradeNo, order] : open) {
-        if (InHand(tradeNo)) { // a leg of this run waits for its answer
-            held = true;
-            continue;
-        }
-        inHand.push_back(tradeNo);
-        const Answer answer = co_await Strategy::AskOrder(tradeNo);
-        std::erase(inHand, tradeNo);
-        const Fate fate = Settle(tradeNo, order, answer);
-        paid = paid || fate == Fate::Paid;
-        if (fate != Fate::Open) continue;
-        held = true;
-        if (!payable && answer.code == PayCode::kNotPaid && !order.order.IsNull()) payable.emplace(tradeNo, order);
+// the wallet again, and only when no order of the pack can be paid any more is a new one placed.
+Routine PayManager::AskBeforeBuying(std::shared_ptr<Purchase> purchase, std::vector<OpenOrder> open) {
+    bool paid = false, holdsPack = false;
+    std::optional<OpenOrder> payable;
+    for (const OpenOrder& order : open) {
+        const std::shared_ptr<Question> question = Ask(order.tradeNo);
+        const auto answered = [&question] { return question->done; };
+        co_await Until(answered);
+        paid = paid || question->fate == Fate::Paid;
+        if (question->fate != Fate::Open || !question->order || !question->order->HoldsPack(NowUtc())) continue;
+        holdsPack = true;
+        if (!payable && question->order->CanBePaidAgain(question->answer, NowUtc())) payable = question->order;
     }
     if (!purchase->open) co_return; // the watchdog has answered the player
     if (paid) {
-        purchase->open = false; // the pack came with the answer, and said so
+        End(*purchase); // the pack came with the answer, which said so
+    } else if (IsHeld(purchase->key)) {
+        End(*purchase);
+        ShowResult(Localize::Txt("Pay_Held"));
     } else if (payable) {
-        purchase->orderId = payable->first;
-        inHand.push_back(payable->first);
-        StrategyFor(purchase).PayAgain(payable->first, payable->second.order);
-    } else if (held) {
-        purchase->open = false;
+        purchase->orderId = payable->tradeNo;
+        owners.Set(payable->tradeNo, purchase);
+        StrategyFor(purchase).PayAgain(payable->tradeNo, payable->order);
+    } else if (holdsPack) {
+        End(*purchase);
         ShowResult(Localize::Txt("Pay_StillOpen"));
     } else {
         PlaceOrder(purchase);
     }
 }
 
-void PayManager::SetDd(Purchase& purchase, const std::string& tradeNo, const Value& order) {
+Routine PayManager::AskAfterWallet(std::shared_ptr<Purchase> purchase, std::string tradeNo) {
+    const std::shared_ptr<Question> question = Ask(tradeNo);
+    const auto answered = [&question] { return question->done; };
+    co_await Until(answered);
+    // A payment reaches the purchase that owns the order through the settling; no answer is left to the watchdog.
+    if (question->fate == Fate::Paid || !question->answer.answered) co_return;
+    PayResultReport(*purchase, false, question->answer.code.value_or(PayCode::kFailed));
+}
+
+bool PayManager::SetDd(const std::shared_ptr<Purchase>& purchase, const std::string& tradeNo, const Value& order) {
+    purchase->orderId = tradeNo;
+    AnalyticsManager::AddOrder(tradeNo, kCurrency, static_cast<float>(purchase->cost));
+    if (IsHeld(purchase->key)) { // an earlier order of the pack was paid while this one was being placed
+        if (End(*purchase)) ShowResult(Localize::Txt("Pay_Held"));
+        return false;
+    }
+    if (!OrderBook::Add({tradeNo, purchase->key, NowUtc(), false, order})) {
+        Log::Error(
+            Format("[PayManager](SetDd) the server gave the trade number {0} again, which an open order has "
+                   "already: the order of {1} is refused",
+                   tradeNo, purchase->key));
+        PayResultReport(*purchase, false, PayCode::kFailed);
+        return false;
+    }
+    // On the disk before the wallet opens: the game may be closed while the player pays, and a payment that the disk
+    // cannot trace would be lost. Without the disk, no money moves.
+    if (!UserData::Save("Order").Written()) {
+        OrderBook::Remove(tradeNo);
+        End(*purchase);
+        ShowResult(Localize::Txt("Pay_NotSaved"));
+        return false;
+    }
+    owners.Set(tradeNo, purchase);
+    return true;
+}
+
+std::shared_ptr<PayManager::Question> PayManager::Ask(const std::string& tradeNo) {
+    if (const auto* asked = questions.Find(tradeNo)) return *asked;
+    auto question = std::make_shared<Question>();
+    if (!OrderBook::Find(tradeNo, NowUtc(), ZoneOffset())) { // settled meanwhile
+        question->fate = Fate::Ended;
+        question->done = true;
+        return question;
+    }
+    questions.Set(tradeNo, question);
+    Start(Answer(tradeNo, question));
+    return question;
+}
+
+Routine PayManager::Answer(std::string tradeNo, std::shared_ptr<Question> question) {
+    question->answer = co_await Strategy::AskOrder(tradeNo);
+    questions.Remove(tradeNo);
+    Guarded([&] { Settle(tradeNo, *question); });
+    question->done = true;
+}
+
+// Acts on the one answer: the order leaves the book when the answer settles it, and a payment grants its pack through
+// the purchase whose wallet was on it, or, for an order of an earlier run, as its screen would.
+void PayManager::Settle(const std::string& tradeNo, Question& question) {
+    const DateTime now = NowUtc();
+    question.order = OrderBook::Find(tradeNo, now, ZoneOffset());
+    if (!question.order) return void(question.fate = Fate::Ended);
+    OpenOrder& order = *question.order;
+    const bool newlyHeard = question.answer.heard && !order.heard;
+    order.heard = order.heard || question.answer.heard;
+    question.fate = order.Judge(question.answer, now);
+    const auto* owner = owners.Find(tradeNo);
+    if (question.fate == Fate::Paid && !owner && !*packGrant) {
+        question.fate = Fate::Open; // kept for a run that can hand the pack over
+    }
+    if (question.answer.code || question.fate != Fate::Open) {
+        Log::Info(Format("[PayManager](Settle) {0} of {1}: code {2}, {3}", tradeNo, order.key,
+                         question.answer.code ? ToText(*question.answer.code) : "none", FateName(question.fate)));
+    }
+    switch (question.fate) {
+    case Fate::Open:
+        if (newlyHeard) OrderBook::Update(order);
+        return;
+    case Fate::GivenUp:
+        Log::Warning(
+            Format("[PayManager](Settle) {0} of {1} was placed at {2} UTC and is still not paid: it is given up",
+                   tradeNo, order.key, order.placed.ToString()));
+        OrderBook::Remove(tradeNo);
+        return;
+    case Fate::Ended: OrderBook::Remove(tradeNo); return;
+    case Fate::Paid: break;
+    }
+    // Out of the book first, so that the grant's "Paid" save no longer holds the order as open.
+    OrderBook::Remove(tradeNo);
+    if (owner) return PayResultReport(**owner, true, PayCode::kPaid);
+    // As for a confirmation that comes after its purchase closed: the amount is not known here.
+    Purchase purchase{order.key, 0, [key = order.key] { (*packGrant)(key); }};
     purchase.orderId = tradeNo;
-    AnalyticsManager::AddOrder(tradeNo, kCurrency, static_cast<float>(purchase.cost));
-    // On the disk before the wallet opens: the game may be closed while the player pays.
-    const Value::Object* stored = StoredOrders();
-    Value::Object orders = stored ? *stored : Value::Object();
-    orders.emplace_back(tradeNo, ToEntry({purchase.key, TimeSync::UtcNow(), order}));
-    SaveOpenOrders(std::move(orders));
-    UserData::Save("Order");
-    if (!purchase.timedOut) inHand.push_back(tradeNo);
+    purchase.open = false;
+    Fulfil(purchase);
+    ShowResult(Localize::Txt("Pay_Succeeded"));
 }
 
-// Runs before the result is reported, so that a payment's "Paid" save no longer holds its order as open.
-void PayManager::EndOrder(const Purchase& purchase, bool settled) {
-    std::erase(inHand, purchase.orderId);
-    if (settled) RemoveOpenOrder(purchase.orderId);
+bool PayManager::WaitedFor(const std::string& tradeNo) const {
+    const auto* owner = owners.Find(tradeNo);
+    return owner && (*owner)->open;
 }
-
-bool PayManager::InHand(const std::string& tradeNo) const { return std::ranges::find(inHand, tradeNo) != inHand.end(); }
 
 void PayManager::AskOpenOrders() {
-    if (!*packGrant) return; // a payment could not be handed over
-    StampUntimedOrders();
+    if (!*packGrant) return;           // a payment could not be handed over
     if (askingAll.IsRunning()) return; // the walk under way asks them all
     askingAll = Start(AskAll());
 }
 
 Routine PayManager::AskAll() {
     const auto asking = std::make_shared<int>(0);
-    for (auto& [tradeNo, order] : LoadOpenOrders()) {
-        if (InHand(tradeNo)) continue;
+    // Reading them all also gives each order without a usable time the time of this start, which must last.
+    bool restamped = false;
+    const std::vector<OpenOrder> orders = OrderBook::All(NowUtc(), ZoneOffset(), &restamped);
+    if (restamped) UserData::Save("Order");
+    for (const OpenOrder& order : orders) {
         while (*asking >= kAsksAtOnce) co_await NextFrame();
-        if (InHand(tradeNo)) continue; // a tap on Buy took it meanwhile
-        inHand.push_back(tradeNo);
+        if (WaitedFor(order.tradeNo)) continue; // its purchase asks about it
         ++*asking;
-        Start(AskAgain(tradeNo, std::move(order), asking));
+        Start(AskOne(order.tradeNo, asking));
     }
 }
 
-Routine PayManager::AskAgain(std::string tradeNo, OpenOrder order, std::shared_ptr<int> asking) {
-    const Answer answer = co_await Strategy::AskOrder(tradeNo);
+Routine PayManager::AskOne(std::string tradeNo, std::shared_ptr<int> asking) {
+    const std::shared_ptr<Question> question = Ask(tradeNo);
+    const auto answered = [&question] { return question->done; };
+    co_await Until(answered);
     --*asking;
-    std::erase(inHand, tradeNo);
-    Settle(tradeNo, order, answer);
-}
-
-PayManager::Fate PayManager::Settle(const std::string& tradeNo, const OpenOrder& order, const Answer& answer) {
-    if (answer.code) {
-        Log::Info(Format("[PayManager](AskOpenOrders) {0} of {1}: code {2}", tradeNo, order.key, *answer.code));
-    }
-    if (!answer.code || !Strategy::Settles(*answer.code)) {
-        // Only a server that answered may be taken at its word; one out of reach may yet say that it was paid.
-        if (!answer.heard || !IsTooOld(order)) return Fate::Open;
-        Log::Warning(
-            Format("[PayManager](AskOpenOrders) {0} of {1} was placed at {2} and is still not paid: it is "
-                   "given up",
-                   tradeNo, order.key, order.placed->ToString()));
-        RemoveOpenOrder(tradeNo);
-        return Fate::Ended;
-    }
-    if (!RemoveOpenOrder(tradeNo)) { // another query of it settled it meanwhile, and granted what it had to
-        return *answer.code == PayCode::kPaid ? Fate::Paid : Fate::Ended;
-    }
-    if (*answer.code != PayCode::kPaid) return Fate::Ended;
-    grantedAgain.push_back(tradeNo);
-    // As for a confirmation that comes after its purchase closed: the amount is not known here.
-    Purchase purchase{order.key, 0, [key = order.key] {
-                          if (*packGrant) (*packGrant)(key);
-                      }};
-    purchase.orderId = tradeNo;
-    Fulfil(purchase);
-    ShowResult(Localize::Txt("Pay_Succeeded"));
-    return Fate::Paid;
 }
 
 void PayManager::PayResultReport(Purchase& purchase, bool payResult, int code) {
     Log::Info(Format("[PayManager](PayResultReport) {0}: {1}, code {2}", purchase.key, payResult, code));
     if (purchase.paid) return;
-    if (payResult && std::ranges::find(grantedAgain, purchase.orderId) != grantedAgain.end()) {
-        purchase.paid = true; // its pack came with the answer to asking again
-        purchase.open = false;
-        return;
-    }
     // The watchdog has told the player already; only a payment is news after it.
     if (purchase.timedOut && !payResult) return;
     if (code == PayCode::kTimedOut) purchase.timedOut = true;
     Guarded([&] { ProcessCode(purchase, code); }); // whatever the window does, the player gets what was paid for
     if (payResult) Fulfil(purchase);
-    purchase.open = false;
+    End(purchase);
 }
 
 void PayManager::ProcessCode(const Purchase& purchase, int code) {
     const Outcome* outcome = std::ranges::find(kOutcomes, code, &Outcome::code);
     const bool known = outcome != std::end(kOutcomes);
-    const std::string text = known ? Localize::Txt(outcome->textKey) : Localize::Txt("Pay_Error") + ToText(code);
-    // A purchase that closed before a newer one began answers in a window of its own, beside the newer one's wait.
-    if (isPaying() && latest.get() != &purchase) {
-        CommonConfirmWindow::Open(Localize::Txt("Pay_Result_Title"), text, {}, {}, true);
-    } else {
-        ShowResult(text);
-    }
+    ShowResult(known ? Localize::Txt(outcome->textKey) : Localize::Txt("Pay_Error") + ToText(code));
     AnalyticsManager::Track(AnalyticsManager::AnalyticsEvent::PayFinish,
                             {{"method", purchase.method},
                              {"pay_position", purchase.payPosition},
@@ -325,16 +305,21 @@ void PayManager::Fulfil(Purchase& purchase) {
     AnalyticsManager::PaySucceed(purchase.orderId, "weixinpay", kCurrency, static_cast<float>(purchase.cost));
 }
 
-void PayManager::ShowPaying() {
-    ReplaceWindow(Localize::Txt("Pay_Waiting_Title"), Localize::Txt("Pay_Waiting"), false);
-    _wnd->ShowNoButton(false);
+bool PayManager::End(Purchase& purchase) {
+    if (!std::exchange(purchase.open, false)) return false;
+    if (purchase.wait) purchase.wait->Close();
+    return true;
 }
 
-void PayManager::ShowResult(const std::string& text) { ReplaceWindow(Localize::Txt("Pay_Result_Title"), text, true); }
+void PayManager::ShowPaying(Purchase& purchase) {
+    purchase.wait = CommonConfirmWindow::Open(Localize::Txt("Pay_Waiting_Title"), Localize::Txt("Pay_Waiting"));
+    purchase.wait->ShowNoButton(false);
+}
 
-void PayManager::ReplaceWindow(const std::string& title, const std::string& text, bool clickBackgroundToClose) {
+// The result replaces the one before, and leaves the wait of a newer purchase where it is.
+void PayManager::ShowResult(const std::string& text) {
     if (_wnd) _wnd->Close();
-    _wnd = CommonConfirmWindow::Open(title, text, {}, {}, clickBackgroundToClose);
+    _wnd = CommonConfirmWindow::Open(Localize::Txt("Pay_Result_Title"), text, {}, {}, true);
 }
 
 } // namespace Vellmor::Managers

@@ -119,9 +119,9 @@ TEST_F(EffectFightTest, EachSpecialEffectChangesARealFight) {
         {"am-bramble", "mee2", true, false, false},
         {"am-guardian", "mee2", true, false, false},
         {"as-claw", "mee2", true, false, false},
-        {"as-mirror", "mee2", true, false, true, [](Monster& m) { m._hit = -60; }, 120}, // against many shots that may miss
+        {"as-mirror", "mee2", true, false, true, [](Monster& m) { m._hit = -60; }, 240}, // against many shots that may miss
         {"as-compass", "mee2", true, false, false},
-        {"as-lotus", "ball1 ball2", false, true, true, [](Monster& m) { m._hit = -60; }}, // a dodge readies a shot
+        {"as-lotus", "ball1 ball2", false, true, true, [](Monster& m) { m._hit = -60; }, 30}, // a dodge readies a shot
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

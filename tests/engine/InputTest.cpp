@@ -130,6 +130,9 @@ TEST_F(InputTest, ASecondTapLandsOnlyWhereThePlayerAimed) {
          {"LevelUp", "LevelUp"}, {"LevelUp"}, {"Far"}},
         {"a button whose meaning changed", R"({"name": "Link", "rect": {"width": 300, "height": 300}, "Button": {}})", [&] { changesOnClick("Link"); },
          {"Link"}, {"Link"}, {"Far"}},
+        {"a switch now does the opposite", R"({"name": "Switch", "rect": {"width": 300, "height": 300}, "Toggle": {}})",
+         [] { The<Toggle>("Switch").onValueChanged.Add([](bool on) { Probe::Note(on ? "on" : "off"); }); }, {"on"},
+         {"off"}, {"Far"}},
     };
     for (const Case& test : cases) {
         LoadUi(R"({"name": "Under", "Button": {}}, {"name": "Far", "rect": {"left": 0, "width": 200}, "Button": {}}, )" +

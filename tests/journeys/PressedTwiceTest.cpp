@@ -3,6 +3,7 @@
 #include <set>
 
 #include "combat/creatures/Hero.h"
+#include "combat/creatures/Monster.h"
 #include "driver/Journey.h"
 #include "foundation/boot/GameManager.h"
 #include "foundation/save/UserData.h"
@@ -16,6 +17,7 @@ namespace Vellmor::Testing {
 namespace {
 
 using Core::Creatures::Hero;
+using Core::Creatures::Monster;
 using Modules::Map::BaseStage;
 using Modules::Map::ExStage;
 
@@ -29,6 +31,7 @@ struct Page {
     // Controls that keep their meaning, so that two presses are two: a talent's Level Up levels twice.
     std::vector<std::string> keeps = {};
     double closedSeconds = 0; // how long the game was closed before it is continued
+    void (*prepare)() = nullptr; // what is changed on top of the save, once the game is up
 };
 
 void PrintTo(const Page& page, std::ostream* out) { *out << page.name; }
@@ -100,6 +103,7 @@ protected:
             Continue();
             Settle();
         }
+        if (page.prepare) page.prepare();
         if (page.inRift) {
             const auto& areas = GameManager::AreaDataArray();
             const auto area = std::ranges::find_if(areas, [](const auto& row) { return ExStage::HasException(row.key); });
@@ -143,7 +147,7 @@ protected:
         for (int frames = 0; frames < 600 && IsShown("StandInReel"); ++frames) Wait(Driver::kFrameSeconds);
         Wait(0.5);
         Outcome outcome;
-        if (*GameManager::IsGameStarted) UserData::Save("auto");
+        if (*GameManager::IsGameStarted) GameManager::Save(); // the hero and the stage into the save, without the disk
         for (const std::string& key : UserData::data().GetKeys()) {
             outcome.save[key] = UserData::data().Find(key)->ToJson();
         }
@@ -157,12 +161,15 @@ protected:
     }
 
     // What the page shows after one press on the spot, or two, having first pressed the spots `before` one at a time.
-    Outcome Press(const Page& page, const std::vector<Vec2>& before, Vec2 at, int presses) {
+    // With `opened`, also the controls that the presses brought up: those of the windows that they opened.
+    Outcome Press(const Page& page, const std::vector<Vec2>& before, Vec2 at, int presses,
+                  std::vector<Spot>* opened = nullptr) {
         Reach(page);
         for (const Vec2 spot : before) {
             driver->TapAt(spot);
             Wait(1);
         }
+        const std::vector<Spot> earlier = opened ? Controls({}) : std::vector<Spot>();
         TakeEvents();
         driver->TapAt(at);
         if (presses == 2) {
@@ -171,6 +178,12 @@ protected:
             Wait(3 * Driver::kFrameSeconds);
         }
         Wait(1);
+        if (opened) {
+            for (const Spot& now : Controls({})) {
+                if (std::ranges::none_of(earlier, [&](const Spot& was) { return was.path == now.path; }))
+                    opened->push_back(now);
+            }
+        }
         return Look();
     }
 
@@ -202,19 +215,10 @@ TEST_P(PressedTwice, DoesWhatOnePressDoes) {
     ASSERT_FALSE(spots.empty());
     int pressed = 0;
     for (const Spot& spot : spots) {
-        // The windows that this control opens, and their controls: what was not on the screen before.
-        Reach(page);
-        const auto onPage = Controls({});
-        driver->TapAt(spot.at);
-        Wait(1);
-        std::vector<Spot> opened;
-        for (const Spot& inside : Controls({})) {
-            if (std::ranges::none_of(onPage, [&](const Spot& was) { return was.path == inside.path; }))
-                opened.push_back(inside);
-        }
-        const auto check = [&](const std::vector<Vec2>& before, const Spot& target, const std::string& what) {
+        const auto check = [&](const std::vector<Vec2>& before, const Spot& target, const std::string& what,
+                               std::vector<Spot>* opened) {
             ++pressed;
-            const Outcome once = Press(page, before, target.at, 1);
+            const Outcome once = Press(page, before, target.at, 1, opened);
             const Outcome twice = Press(page, before, target.at, 2);
             if (std::ranges::find(page.keeps, target.path) != page.keeps.end()) {
                 EXPECT_FALSE(once == twice) << what << " takes both presses";
@@ -222,8 +226,9 @@ TEST_P(PressedTwice, DoesWhatOnePressDoes) {
                 EXPECT_TRUE(once == twice) << what << ":" << Difference(once, twice);
             }
         };
-        check({}, spot, spot.path);
-        for (const Spot& inside : opened) check({spot.at}, inside, spot.path + " then " + inside.path);
+        std::vector<Spot> opened;
+        check({}, spot, spot.path, &opened);
+        for (const Spot& inside : opened) check({spot.at}, inside, spot.path + " then " + inside.path, nullptr);
     }
     RecordProperty("pressed", pressed);
 }
@@ -238,6 +243,12 @@ const Page kPages[] = {
      {"/UI/Bottom Bar/Tabs/Skill", "SkillManager.buildPlanButton", "BuildPlanTreeController.battleSkillContent/atk-n-1"},
      {"/UI/Contents/2 Skill"}},
     {"Weapons", {"/UI/Bottom Bar/Tabs/Village", "/UI/Contents/4 Village/Tabs/Weapon"}, {"/UI/Contents/4 Village"}},
+    {"WeaponsShortOfGold", {"/UI/Bottom Bar/Tabs/Village", "/UI/Contents/4 Village/Tabs/Weapon"},
+     {"/UI/Contents/4 Village"}, false, false, {}, 0, [] {
+         BaseStage::Current()->SetEnabled(false); // no fight earns any meanwhile
+         for (Monster* monster : Scene::Root().GetAllInChildren<Monster>()) monster->GetNode().DestroyNow();
+         Hero::Instance()->Gold = 0;
+     }},
     {"Armour", {"/UI/Bottom Bar/Tabs/Village", "/UI/Contents/4 Village/Tabs/Armor"}, {"/UI/Contents/4 Village"}},
     {"Trinkets", {"/UI/Bottom Bar/Tabs/Village", "/UI/Contents/4 Village/Tabs/Accessory"}, {"/UI/Contents/4 Village"}},
     {"Scrolls", {"/UI/Bottom Bar/Tabs/Village", "/UI/Contents/4 Village/Tabs/Scroll"}, {"/UI/Contents/4 Village"}},

@@ -111,7 +111,7 @@ TEST_F(EffectFightTest, EachSpecialEffectChangesARealFight) {
     const Case cases[] = {
         {"wp-firecracker", "mee2", true, false, false},
         {"wp-candle-staff", "ball1 ball2 ball2-crt-1 ball2-def-1", false, true, false,
-         [](Monster& m) { m.MRes = 100; }},                                 // seeps through its resistance
+         [](Monster& m) { m.MRes = 100; }, 20},                             // seeps through its resistance
         {"wp-scorpion", "mee2 ball2 ball2-up-1", true, true, false},        // on a monster that burns
         {"wp-rune-fan", "ball1 ball2", false, true, false},
         {"am-toadstool", "mee2", true, false, false},

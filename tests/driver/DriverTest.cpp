@@ -44,6 +44,7 @@ TEST_F(DriverTest, CommandsActAndAnswer) {
         {"read /Sheet/Caption", R"("overflow":false,"size":40.0)"}, // shrunk to 80 to fit one line, at half scale
         {"tap /Sheet/Big Switch/Label", ok},
         {"read /Sheet/Big Switch", R"("on":true)"},
+        {"wait 0.3", ok}, // a switch that has just flipped takes no press at once
         {"tap-at 20 30", ok},
         {"tree /Sheet/Big Switch", R"("on":false,"components":["Toggle"])"},
         {"drag 600 500 600 300", ok},

@@ -13,7 +13,12 @@ protected:
         Input::Push(std::move(event));
         Frames();
     }
+    // As a player taps: after a look at what is there, so that nothing is still settling under the finger.
     void Tap(Vec2 point) {
+        Frames(15);
+        QuickTap(point);
+    }
+    void QuickTap(Vec2 point) {
         Send({Down, point});
         Send({Up, point});
     }
@@ -98,6 +103,61 @@ TEST_F(InputTest, AnInterruptedPressIsNoClickAndTheNextTapIs) {
         Tap(kMiddle);
         EXPECT_THAT(Probe::Take(), ElementsAre("Ok")) << name;
     }
+}
+
+// Each case is one window or control that a click changes. Two quick taps in one spot reach only what was there at
+// the first; a tap a quarter of a second later, or one aimed elsewhere, is taken as it comes.
+TEST_F(InputTest, ASecondTapLandsOnlyWhereThePlayerAimed) {
+    struct Case {
+        const char* name;
+        const char* over; // at the middle, over "Under", which notes its clicks too; "Far" is away to the left
+        std::function<void()> setUp;
+        Lines twice, later, farAtOnce;
+    };
+    const Vec2 far{100, 1344};
+    const auto changesOnClick = [](const char* name) {
+        Button& button = The<Button>(name);
+        button.onClick.Add([&button] { button.MarkChanged(); });
+    };
+    const Case cases[] = {
+        {"a window opens under the finger",
+         R"({"name": "Open", "Button": {"onClick": ["/UI/Window:Show"]}}, {"name": "Window", "shown": false,
+             "Image": {}, "children": [{"name": "Ok", "rect": {"width": 300, "height": 300}, "Button": {}}]})",
+         {}, {"Open"}, {"Ok"}, {}},
+        {"a window closes and uncovers the page",
+         R"({"name": "Close", "Button": {"onClick": [".:Hide"]}})", {}, {"Close"}, {"Under"}, {"Far"}},
+        {"a button that keeps its meaning takes both", R"({"name": "LevelUp", "rect": {"width": 300, "height": 300}, "Button": {}})", {},
+         {"LevelUp", "LevelUp"}, {"LevelUp"}, {"Far"}},
+        {"a button whose meaning changed", R"({"name": "Link", "rect": {"width": 300, "height": 300}, "Button": {}})", [&] { changesOnClick("Link"); },
+         {"Link"}, {"Link"}, {"Far"}},
+        {"a switch now does the opposite", R"({"name": "Switch", "rect": {"width": 300, "height": 300}, "Toggle": {}})",
+         [] { The<Toggle>("Switch").onValueChanged.Add([](bool on) { Probe::Note(on ? "on" : "off"); }); }, {"on"},
+         {"off"}, {"Far"}},
+    };
+    for (const Case& test : cases) {
+        LoadUi(R"({"name": "Under", "Button": {}}, {"name": "Far", "rect": {"left": 0, "width": 200}, "Button": {}}, )" +
+               std::string(test.over));
+        NoteClicks();
+        if (test.setUp) test.setUp();
+        Frames(15);
+        QuickTap(kMiddle);
+        Frames(1);
+        QuickTap(kMiddle);
+        EXPECT_EQ(Probe::Take(), test.twice) << test.name << ": twice 3 frames apart";
+        Tap(kMiddle);
+        EXPECT_EQ(Probe::Take(), test.later) << test.name << ": once more, a moment later";
+        QuickTap(far);
+        EXPECT_EQ(Probe::Take(), test.farAtOnce) << test.name << ": at once, far from it";
+    }
+    // A control that code makes usable again, as when a purchase ends, does not take the press already on its way.
+    LoadUi(R"({"name": "Buy", "Button": {"interactable": false}})");
+    NoteClicks();
+    Frames(15);
+    The<Button>("Buy").SetInteractable(true);
+    QuickTap(kMiddle);
+    EXPECT_THAT(Probe::Take(), IsEmpty());
+    Tap(kMiddle);
+    EXPECT_THAT(Probe::Take(), ElementsAre("Buy"));
 }
 
 TEST_F(InputTest, TheToggleGoingOffReportsFirst) {

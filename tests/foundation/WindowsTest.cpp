@@ -22,7 +22,10 @@ protected:
         return names;
     }
 
-    void TapBackground() { driver->TapAt({10, 10}); }
+    void TapBackground() {
+        driver->Wait(0.3);
+        driver->TapAt({10, 10});
+    }
 };
 
 TEST_F(Windows, TheBackgroundStaysBeneathTheTopmostOpenWindowHoweverOneCloses) {

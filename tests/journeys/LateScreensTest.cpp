@@ -295,6 +295,10 @@ TEST_F(LateSave, TheVillageAndTheSpiritWindowsFit) {
         Tap(page + "Showcases/Upper/EquipmentDetails/Buttons/Connect");
         Wait(0.3);
         Fits("spirit link");
+        Tap("SpiritConnectUiView.connectBtn");
+        Wait(0.3);
+        EXPECT_TRUE(IsShown("PopupMessage/Strip"));
+        Fits("spirit linked");
         Tap("SpiritConnectUiView.closeBtn");
         Tap(page + "Tabs/Spirit");
         Tap(page + "Showcases/Upper/SpiritDetails/Buttons/Intensify");

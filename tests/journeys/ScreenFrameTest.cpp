@@ -32,6 +32,7 @@ protected:
     }
     void Slide(const std::string& slider, float share) {
         const Vec2 point = At("SettingsPanelUiController." + slider + "/Track").WorldBounds().At({share, 0.5f});
+        Wait(0.3); // a slider that has just appeared takes no press yet
         driver->TapAt({point.x, kScreenSize.y - point.y});
     }
     static Hero& hero() { return *Hero::Instance(); }
@@ -311,6 +312,7 @@ TEST_F(ScreenFrame, HelpOpensByItsButtonsNameAndClosesEitherWay) {
     Tap("/UI/Settings/Panel/Settings");
     EXPECT_EQ(TextOf("InfoPopupWnd.titleText"), GameManager::InfoDataDict()["Settings"].titleEn);
     EXPECT_THAT(TextOf("InfoPopupWnd.descText"), AllOf(HasSubstr("<color="), Not(HasSubstr("<tu>"))));
+    Wait(0.3);
     driver->TapAt({20, 20});
     EXPECT_FALSE(IsShown("InfoPopupWnd"));
     Tap("/UI/Settings/Panel/Settings");

@@ -159,8 +159,10 @@ protected:
 
         EquipItemModel& weapon = *EquipManager::Instance().GetModels(kWeapon);
         EXPECT_EQ(weapon.lv, 16);
-        EXPECT_NEAR(weapon.RemainTime(), 110 * 60 - sinceBegun, 5);
-        EXPECT_NEAR(Scroll(kScroll).RemainTime(), 50 * 60 - sinceBegun, 5);
+        // The game's clock lags the device's by the seconds that it took to be set again, some more with each tap
+        // that waits for its control to settle.
+        EXPECT_NEAR(weapon.RemainTime(), 110 * 60 - sinceBegun, 10);
+        EXPECT_NEAR(Scroll(kScroll).RemainTime(), 50 * 60 - sinceBegun, 10);
         EXPECT_FALSE(Scroll(kScroll).isFinished);
 
         ASSERT_FALSE(ExStage::Records().empty());

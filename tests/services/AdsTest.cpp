@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "foundation/AudioManager.h"
 #include "foundation/Host.h"
 #include "foundation/Localize.h"
@@ -15,6 +17,7 @@ using Managers::ServiceManager;
 using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 using testing::SizeIs;
 using testing::StartsWith;
 
@@ -88,6 +91,33 @@ TEST_F(AdsTest, ADoubleTapPlaysOneVideoThatPaysOnlyItsOwnLiveOffer) {
     EXPECT_THAT(events, Contains(HasSubstr(R"("ad_click":true)")).Times(1));
     EXPECT_EQ(rewards, 1);
     EXPECT_FALSE(Managers::AdsManager::IsFirstTime());
+}
+
+// The reel comes up over the button that started it, its bar over the login bonus's Video: the second tap of a double
+// tap, whenever in the first fifth of a second it comes, must not count as a click on the advertiser's bar.
+TEST_F(AdsTest, ADoubleTapOnAVideoButtonClicksNothingOnTheReel) {
+    const std::string video = "/UI/Bonus/Window/Frame/Body/Panels/Login/Buttons/Video";
+    for (const double apart : {0.05, 0.1, 0.15, 0.2}) {
+        SCOPED_TRACE(apart);
+        Kill();
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) std::filesystem::remove_all(entry);
+        StartNewGame();
+        Tap("/UI/Contents/3 Battle/Upper/Shortcuts/Login Bonus");
+        Wait(0.3);
+        const Vec2 center = At(video).WorldBounds().Center();
+        const Vec2 at{center.x, kScreenSize.y - center.y};
+        TakeEvents();
+        driver->TapAt(at); // which takes three frames
+        Wait(apart - 3 * Driver::kFrameSeconds);
+        driver->TapAt(at);
+        Wait(0.5);
+        ASSERT_TRUE(IsShown("StandInReel"));
+        WaitUntil([&] { return !IsShown("StandInReel"); }, 8);
+        Wait(0.2);
+        const auto events = TakeEvents();
+        EXPECT_THAT(events, Contains(HasSubstr(R"("ad_click":false)")));
+        EXPECT_THAT(events, Not(Contains(HasSubstr(R"("ad_click":true)"))));
+    }
 }
 
 TEST_F(AdsTest, AnExpiredVideoIsDroppedAndLoadingGoesOnUntilThereIsAnother) {

@@ -51,12 +51,13 @@ TEST_F(OlderVillageTest, TheQualityRerollWindowPaysAndShowsTheRank) {
     hero().Gold = 6; // a change of gold refreshes the prices
     Wait(0.05);
     hero().Gold = 5;
-    Wait(0.05);
+    Wait(0.3); // the crystal price has just become payable
     ScriptedRandom::Use(std::deque<float>(20, 0.1f)); // low draws succeed, whoever else draws meanwhile
     Tap("ReRareWindow.rerareCrystalButton");
     EXPECT_EQ(item.EfsRank(), 1);
     EXPECT_EQ(hero().Crystal, 0);
     EXPECT_NE(TextOf("ReRareWindow.itemName").find("Fine"), std::string::npos);
+    Wait(0.3);
     ScriptedRandom::Use(std::deque<float>(20, 0.1f));
     Tap("ReRareWindow.rerareButton"); // exactly the price: it proceeds and closes
     EXPECT_EQ(hero().Gold, 0);

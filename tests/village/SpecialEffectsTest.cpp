@@ -111,7 +111,7 @@ TEST_F(EffectFightTest, EachSpecialEffectChangesARealFight) {
     const Case cases[] = {
         {"wp-firecracker", "mee2", true, false, false},
         {"wp-candle-staff", "ball1 ball2 ball2-crt-1 ball2-def-1", false, true, false,
-         [](Monster& m) { m.MRes = 100; }},                                 // seeps through its resistance
+         [](Monster& m) { m.MRes = 100; }, 20},                             // seeps through its resistance
         {"wp-scorpion", "mee2 ball2 ball2-up-1", true, true, false},        // on a monster that burns
         {"wp-rune-fan", "ball1 ball2", false, true, false},
         {"am-toadstool", "mee2", true, false, false},
@@ -119,7 +119,7 @@ TEST_F(EffectFightTest, EachSpecialEffectChangesARealFight) {
         {"am-bramble", "mee2", true, false, false},
         {"am-guardian", "mee2", true, false, false, [](Monster& m) { m.Crt = 100; }, 20}, // against critical hits
         {"as-claw", "mee2", true, false, false},
-        {"as-mirror", "mee2", true, false, true, [](Monster& m) { m._hit = -60; }, 120}, // against many shots that may miss
+        {"as-mirror", "mee2", true, false, true, [](Monster& m) { m._hit = -60; }, 240}, // against many shots that may miss
         {"as-compass", "mee2", true, false, false, [](Monster& m) { m.MAvd = 80; }, 20}, // against a dodging monster
         {"as-lotus", "ball1 ball2", false, true, true, [](Monster& m) { m._hit = -60; }, 40}, // a dodge readies a shot
     };

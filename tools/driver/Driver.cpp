@@ -77,6 +77,16 @@ void Driver::Tap(Node& node) {
         auto* view = above->Get<ScrollView>();
         if (view && node.IsInside(view->Content())) view->Reveal(node);
     }
+    // As a player would, it looks before it taps: a control that has just appeared or changed, or what the last tap
+    // uncovered, takes no press for a moment.
+    // The node may go while it waits, as a window that closes by itself does.
+    const Ref<Node> waited = node;
+    const std::string path = node.Path();
+    for (int frames = 0; frames < 60 && Input::SettlesIn(OnScreen(node).Center()) > 0; ++frames) {
+        Wait(kFrameSeconds);
+        if (!waited) throw std::runtime_error(path + " is gone");
+        if (!node.IsShownInTree()) throw std::runtime_error(path + " is hidden");
+    }
     const Vec2 center = OnScreen(node).Center();
     if (!IsInView(node, center)) throw std::runtime_error(node.Path() + " is out of view");
     const Node* hit = Input::HitTest(center);

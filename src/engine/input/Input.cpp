@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/draw/Camera.h"
 #include "engine/input/Pointer.h"
 #include "engine/physics/Physics.h"
@@ -16,6 +17,13 @@ namespace {
 // A finger that moves less than this, in screen units, still taps.
 constexpr float kDragThreshold = 24;
 
+// Players double-tap all the time, and the second tap must land only where they aimed. So for this long, in real
+// seconds, a control that has just appeared or just changed what it does takes no press, and neither does whatever
+// a click has just opened or uncovered under the finger: the press that closes a window stays out of the page below.
+constexpr double kSettleSeconds = 0.25;
+// Two presses nearer than this, in screen units, are one finger tapping again; a tap target is at least this wide.
+constexpr float kSameSpot = 110;
+
 // The first finger, from going down to going up.
 struct Press {
     int64_t finger = 0;
@@ -26,6 +34,13 @@ struct Press {
     bool inside = true;
 };
 
+// The last press that clicked, and when, in real seconds.
+struct Click {
+    Vec2 point;
+    Ref<Node> target;
+    double at = 0;
+};
+
 struct InputState {
     std::vector<InputEvent> queue;
     std::vector<std::string> held;
@@ -34,6 +49,7 @@ struct InputState {
     std::vector<Touch> touches;
     bool pointerWentDown = false;
     std::optional<Press> press;
+    std::optional<Click> lastClick;
     Ref<Node> selected;
 };
 RunStatic<InputState> state;
@@ -91,9 +107,25 @@ void Release(Press& press) {
     Tell(std::exchange(press.target, nullptr), [](PointerTarget& target) { target.OnPointerUp(); });
 }
 
+// What is left of the moment in which the target may not take a press at that point.
+double Unsettled(const Node& target, Vec2 point) {
+    const double now = Time::RealNow();
+    double until = 0;
+    if (const auto& click = state->lastClick;
+        click && click->target != &target && (point - click->point).Length() < kSameSpot) {
+        until = click->at + kSettleSeconds;
+    }
+    for (Component* component : LiveWith<Control>(target)) {
+        until = std::max(until, dynamic_cast<Control*>(component)->ChangedAt() + kSettleSeconds);
+    }
+    return std::max(until - now, 0.0);
+}
+
 void BeginPress(const InputEvent& event) {
     Node* hit = Input::HitTest(event.point);
     Node* target = PointerTargetOf(hit);
+    // The press still reaches drags, so a list that has just been filled scrolls at once.
+    if (target && Unsettled(*target, event.point) > 0) target = nullptr;
     state->press = {event.finger, event.point, hit, target};
     state->pointerWentDown = true;
     state->selected = target && target->Get<Control>() ? target : nullptr;
@@ -122,6 +154,7 @@ void EndPress(bool mayClick) {
     const Ref<Node> clicked = mayClick && press.inside ? press.target : nullptr;
     Release(press);
     if (press.dragged) Guarded([&] { dynamic_cast<DragTarget&>(*press.dragged).OnDragEnd(); });
+    if (clicked) state->lastClick = Click{press.last, clicked, Time::RealNow()};
     Tell(clicked, [](PointerTarget& target) { target.OnClick(); });
 }
 
@@ -180,6 +213,11 @@ bool Input::PointerWentDown() { return state->pointerWentDown; }
 const std::vector<Touch>& Input::Touches() { return state->touches; }
 Node* Input::Selected() { return state->selected; }
 void Input::Select(Node* node) { state->selected = node; }
+
+double Input::SettlesIn(Vec2 point) {
+    const Node* target = PointerTargetOf(HitTest(point));
+    return target ? Unsettled(*target, point) : 0;
+}
 
 Node* Input::HitTest(Vec2 point) {
     if (Node* top = InterfaceAt(point); top || !Camera::Main()) return top;

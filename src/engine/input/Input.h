@@ -45,6 +45,9 @@ public:
     static Node* Selected();
     static void Select(Node* node);
 
+    // How long a press at that point would still be ignored, in real seconds: 0 when it would be taken now.
+    static double SettlesIn(Vec2 point);
+
     // The node that a press at that point would reach first: of the interface, or else of the world.
     static Node* HitTest(Vec2 point);
     // The same, of the interface alone.

@@ -1,8 +1,11 @@
 #include "engine/ui/Control.h"
 
+#include "engine/core/Time.h"
+
 namespace Vellmor {
 
 void Control::SetInteractable(bool value) {
+    if (value && !interactable) MarkChanged();
     interactable = value;
     UpdateLook();
 }
@@ -11,6 +14,8 @@ void Control::SetFeedback(bool value) {
     feedback = value;
     UpdateLook();
 }
+
+void Control::MarkChanged() { changedAt = Time::RealNow(); }
 
 void Control::SetPressed(bool value) {
     pressed = value;

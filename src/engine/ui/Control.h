@@ -14,9 +14,15 @@ public:
     void SetInteractable(bool value);
     // Without feedback the node looks the same whether pressed, free or unusable.
     void SetFeedback(bool value);
+    // The control now does something else than a moment ago (Link became Unlink, a new result or material is shown),
+    // so a press that was aimed at what it did before must not reach it. Appearing and becoming usable count too.
+    void MarkChanged();
+    // Real seconds since the run began; see `Input`, which lets a control take presses only a while after this.
+    double ChangedAt() const { return changedAt; }
 
 protected:
     void OnWired() override { UpdateLook(); }
+    void OnShow() override { MarkChanged(); }
     // Lets a kind of control take a look of its own while it cannot be used, beyond the dimming that all share.
     virtual void ShowUsable(bool) {}
     void OnHide() override { SetPressed(false); }
@@ -32,6 +38,7 @@ private:
 
     bool interactable = true;
     bool pressed = false;
+    double changedAt = -1e9;
 };
 
 } // namespace Vellmor

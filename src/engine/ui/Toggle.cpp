@@ -29,6 +29,9 @@ void Toggle::OnClick() {
 
 void Toggle::Set(bool value, bool report) {
     if (std::exchange(isOn, value) == value) return;
+    // A switch now does the opposite of what it did, so the second tap of a double tap must not switch it back. A tab
+    // means the same whether it is on or off.
+    if (!group || group->allowSwitchOff) MarkChanged();
     if (value && group) {
         for (const Ref<Toggle>& member : std::vector(group->members)) {
             if (member && member != this) member->SetOn(false);

@@ -41,6 +41,8 @@ void SkillDetails::OnShow() {
 void SkillDetails::ShowInfoImage(size_t i) {
     Node& image = *infoImages.at(i);
     image.SetShown(!image.IsShown());
+    // The button now closes what it opened.
+    infoButtons.at(i)->MarkChanged();
 }
 
 void SkillDetails::HideInfoImage(size_t i) { infoImages.at(i)->Hide(); }

@@ -212,12 +212,9 @@ void SkillIcon::OnFirstFrame() {
     } else if (type == SkillType::Talent && !GameManager::SkillTalentDataDict().Find(SkillId())) {
         Log::Error(Format("talent配置表中没有ID为{0}的技能", SkillId()));
     }
-    const char* home = type == SkillType::Battle ? "mee1" : "tl-level";
-    if (content) {
-        if (Node* first = content->Find(home)) {
-            if (SkillIcon* node = first->Get<SkillIcon>()) node->Check();
-        }
-    }
+    // A tree opens on its home node. Only that node's own first frame says so: the others have theirs when they first
+    // scroll into view, and must not take away what the player chose in the meantime.
+    if (key == (type == SkillType::Battle ? "mee1" : "tl-level")) Check();
     Refresh();
     Every(intervalSec, [this] { CullLines(); }, Clock::Real);
 }
@@ -431,21 +428,29 @@ void SkillIcon::RefreshGetButton() {
     const Ref<Hero> hero = Hero::Instance();
     Button& get = **_getButton;
     SkillInfo& info = **_skillInfo;
+    // The button is shown and made usable once, at the end: a refresh that leaves it as it was must not count as a
+    // change of it, or a second press on Level Up would be held back as if the button now meant something else.
+    struct Outcome {
+        Button& get;
+        bool shown = false, usable = false;
+        ~Outcome() {
+            get.GetNode().SetShown(shown);
+            get.SetInteractable(usable);
+        }
+    } outcome{get};
     get.onClick.Clear();
     info.subText->SetText("");
     info.btnCostValue->color = Color{};
-    if (stat == Status::Locked) return get.GetNode().Hide();
-    get.SetInteractable(false);
-    get.GetNode().Hide();
+    if (stat == Status::Locked) return;
     if (type == SkillType::Talent) {
         const int cost = hero->GetTalentCost(key);
         info.btnCostValue->SetText(ToText(cost));
         if (hero->GetTalentLv(key) >= maxLv) return info.btnActive->SetText(Localize::Txt("SkillIcon_btnTxt_talentReachMax"));
         if (!canLearn) return info.subText->SetText(TalentPrerequisiteText());
-        get.GetNode().Show();
+        outcome.shown = true;
         info.btnActive->SetText(Localize::Txt("SkillIcon_btnTxt_levelUp"));
         if (hero->Soul >= cost) {
-            get.SetInteractable(true);
+            outcome.usable = true;
             get.onClick.Add(this, &SkillIcon::LevelUp);
         } else {
             info.btnActive->SetText(Localize::Txt("SkillIcon_btnTxt_noSoul"));
@@ -454,7 +459,7 @@ void SkillIcon::RefreshGetButton() {
         return;
     }
     if (stat == Status::Activated) {
-        get.GetNode().Show();
+        outcome.shown = true;
         return info.btnActive->SetText(Localize::Txt("SkillIcon_btnTxt_learned"));
     }
     if (!canLearn) {
@@ -462,10 +467,10 @@ void SkillIcon::RefreshGetButton() {
                                                                  : Localize::Txt("SkillIcon_subTxt_needScroll"));
     }
     if (hero->IsSkillConflicted(key)) return info.subText->SetText(Localize::Txt("SkillIcon_subTxt_skillConflict"));
-    get.GetNode().Show();
+    outcome.shown = true;
     info.btnActive->SetText(Localize::Txt("SkillIcon_btnTxt_learn"));
     if (hero->Skp > 0) {
-        get.SetInteractable(true);
+        outcome.usable = true;
         get.onClick.Add(this, &SkillIcon::Learn);
     } else {
         info.btnActive->SetText(Localize::Txt("SkillIcon_btnTxt_noSkp"));

@@ -19,7 +19,11 @@ public:
     void UpdateHeroExp();
     void UpdateUi();
     void RebornWndBtnOnClick();
-    void RefreshOnClick() { RefreshRate(); }
+    // Each roll is seen before the next: the second tap of a double tap would replace it unseen.
+    void RefreshOnClick() {
+        RefreshRate();
+        refreshBtn->MarkChanged();
+    }
     void RefreshRate();
     void UpdateRebornStatus();
     bool isTalentUpdated() const;

@@ -60,6 +60,12 @@ void AchievementInfo::Claim() {
 void AchievementInfo::InfoUpdate() {
     if (!_achievement) return;
     const Achievement& shown = *_achievement;
+    // A claim moves the row on to the next tier, which may be complete too: its buttons now pay for another tier, so
+    // the second tap of a double tap must not take it (and with it the chance of that tier's video).
+    if (const int before = std::exchange(shownTier, shown.CurrentGoalIndex()); before >= 0 && before != shownTier) {
+        getBtn->MarkChanged();
+        adsGetBtn->MarkChanged();
+    }
     const auto& config = GameManager::Config();
     const std::string tier = shown.Length() > 1 ? " - " + MiscUtil::IntToRoman(shown.CurrentGoalIndex() + 1) : "";
     iconImg->sprite = LoadIcon(config.achievementIconPath, shown.Key());

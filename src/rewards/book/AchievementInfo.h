@@ -28,6 +28,7 @@ private:
     Ref<Slider> progressBar;
     Ref<Button> getBtn, adsGetBtn;
     Core::Achievement* _achievement = nullptr;
+    int shownTier = -1; // the goal index that the row stands for; none before it is first filled
 };
 
 } // namespace Vellmor::UI

@@ -93,7 +93,7 @@ void RebuildWindow::GoldRebuild() {
         const auto keep = KeepFlags();
         _model->ReBuild(keep[0], keep[1], keep[2]);
         hero->ReduceGold(price);
-        RebuildUI();
+        ShowResult();
         return;
     }
     VillageText::OpenMoneyTreeOfferClosing(GetNode());
@@ -106,7 +106,14 @@ void RebuildWindow::CrystalRebuild() {
     const auto keep = KeepFlags();
     _model->ReBuildCrystal(keep[0], keep[1], keep[2]);
     hero->ReduceCrystal(price, "重铸装备");
+    ShowResult();
+}
+
+// Each result is seen before the next one can be paid for, so a double tap does not pay twice and overwrite the first.
+void RebuildWindow::ShowResult() {
     RebuildUI();
+    payButton->MarkChanged();
+    payCrystalButton->MarkChanged();
 }
 
 void RebuildWindow::RebuildUI() {

@@ -22,6 +22,7 @@ public:
     void Wire(Fields& fields) override;
     void EquipmentInitial(EquipItemModel& model, const VillageText::RankSets& rankSets);
     void RebuildUI();
+    void ShowResult();
 
 private:
     void OnFirstFrame() override;

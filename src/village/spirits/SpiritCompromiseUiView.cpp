@@ -230,7 +230,9 @@ void SpiritCompromiseUiView::DoCompromise() {
     spend = 0;
     OnCompromise(compromiseType);
     if (!_canSelSpirit.empty()) {
+        // The window picks the next material by itself: a press still on its way was meant for the one just fed in.
         SetSelSpirit(*_canSelSpirit.front());
+        compromiseBtn->MarkChanged();
     } else {
         noSpiritText->Show();
         CleanSelSpirit();

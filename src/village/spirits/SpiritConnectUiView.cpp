@@ -5,6 +5,7 @@
 #include "foundation/Localize.h"
 #include "foundation/boot/GameManager.h"
 #include "foundation/screens/Modal.h"
+#include "foundation/screens/PopupMessage.h"
 #include "platform/Format.h"
 #include "platform/Numbers.h"
 #include "village/equipment/EfsIconData.h"
@@ -161,7 +162,8 @@ void SpiritConnectUiView::Connect() {
     if (!_weaponModel || !_selModel) return;
     EquipItemModel& item = *_weaponModel;
     SpiritModel& spirit = *_selModel;
-    if (SelectedIsCurrent()) {
+    const bool unlinking = SelectedIsCurrent();
+    if (unlinking) {
         item.DisconnectSpirit();
         spirit.SetConnect("");
     } else {
@@ -177,6 +179,10 @@ void SpiritConnectUiView::Connect() {
         hero->ReduceCrystal(spend, "连结装备");
     }
     Init(item, "");
+    // Link has just become Unlink, or the reverse: a second tap of the same double tap must not undo what the first
+    // paid for, and the player is told what happened.
+    connectBtn->MarkChanged();
+    PopupMessage::Show(Format(Localize::Txt(unlinking ? "Spirit_Connect_Removed" : "Spirit_Connect_Made"), spirit.Name()));
 }
 
 } // namespace Vellmor

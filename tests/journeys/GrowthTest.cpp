@@ -58,7 +58,9 @@ protected:
         Tap("StatusManager.rebornWndBtn");
         if (super) {
             Tap("StatusManager.adsRebornBtn");
+            Time::SetSpeed(0); // no fight levels the hero during the reel
             Wait(5.2);
+            Time::SetSpeed(1);
         } else {
             Tap("StatusManager.rebornBtn");
         }

@@ -39,7 +39,9 @@ struct File {
 };
 
 void Require(bool succeeded, std::string_view action, std::string_view name) {
-    if (!succeeded) throw StorageError(Format("Cannot {0} {1}: {2}", action, name, std::strerror(errno)));
+    if (succeeded) return;
+    const int code = errno;
+    throw StorageError(Format("Cannot {0} {1}: {2}", action, name, std::strerror(code)), code);
 }
 
 void CreateFolders(const fs::path& folder) {

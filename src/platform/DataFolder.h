@@ -13,7 +13,8 @@
 namespace Vellmor {
 
 struct StorageError : std::runtime_error {
-    using runtime_error::runtime_error;
+    explicit StorageError(const std::string& message, int code = 0) : runtime_error(message), code(code) {}
+    int code; // the system's errno, 0 when it gave none
 };
 
 struct DataFolderInUse : StorageError {

@@ -52,6 +52,34 @@ TEST_F(SaveStore, WhicheverStepOfASaveFailsTheNextStartHasThatSaveOrTheOneBefore
     }
 }
 
+TEST_F(SaveStore, ThePlayerHearsOfARefusedSaveOnceAndAgainOnLeavingUntilASaveGetsThrough) {
+    std::vector<UserData::SaveFault> told;
+    UserData::OnSaveRefused.Add([&](UserData::SaveFault fault) { told.push_back(fault); });
+    const auto full = [](auto, auto) { return true; };
+    const auto lateFull = [](DataFolder::Step step, std::string_view name) {
+        return name == UserData::DefaultSaveFileName && step == DataFolder::Step::Flush;
+    };
+    using enum UserData::SaveFault;
+    const struct {
+        std::function<bool(DataFolder::Step, std::string_view)> fails;
+        const char* reason;
+        size_t toldSoFar;
+        UserData::SaveFault fault;
+    } steps[] = {
+        {full, "auto", 1, NoSpace},         {full, "auto", 1, NoSpace},     {full, "Clear stage", 1, NoSpace},
+        {full, "On Quit/Pause", 2, NoSpace}, {full, "auto", 2, NoSpace},     {{}, "auto", 2, None},
+        {lateFull, "auto", 3, NoSpace},      {lateFull, "auto", 3, NoSpace}, {{}, "On Quit/Pause", 3, None},
+    };
+    for (const auto& [fails, reason, toldSoFar, fault] : steps) {
+        SCOPED_TRACE(reason);
+        platform->Data().failStep = fails;
+        SaveGold(1, reason);
+        EXPECT_EQ(told.size(), toldSoFar);
+        EXPECT_EQ(UserData::Fault(), fault);
+    }
+    EXPECT_THAT(told, testing::Each(NoSpace));
+}
+
 TEST_F(SaveStore, AFileCutShortAtAnyLengthGivesWayToTheBackupAndBlocksNoSave) {
     SaveGold(1);
     SaveGold(2);

@@ -1,5 +1,7 @@
 #include "foundation/save/UserData.h"
 
+#include <cerrno>
+
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "foundation/Host.h"
@@ -20,6 +22,40 @@ bool TryWrite(Write write) {
         return true;
     } catch (const StorageError& error) {
         Log::Error(std::string("SaveError: ") + error.what());
+        return false;
+    }
+}
+
+struct Refusal {
+    UserData::SaveFault fault = UserData::SaveFault::None;
+    bool told = false;
+};
+
+RunStatic<Refusal> refusal;
+
+UserData::SaveFault FaultOf(const StorageError& error) {
+    switch (error.code) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return UserData::SaveFault::NoSpace;
+    case EACCES:
+    case EPERM:
+    case EROFS: return UserData::SaveFault::NoRight;
+    default: return UserData::SaveFault::Other;
+    }
+}
+
+// A step of a save proper: its failure is the player's to know.
+template <class Write>
+bool TrySaveStep(Write write) {
+    try {
+        write();
+        return true;
+    } catch (const StorageError& error) {
+        Log::Error(std::string("SaveError: ") + error.what());
+        const UserData::SaveFault fault = FaultOf(error);
+        if (std::exchange(refusal->fault, fault) != fault) refusal->told = false;
+        if (!std::exchange(refusal->told, true)) UserData::OnSaveRefused(fault);
         return false;
     }
 }
@@ -57,11 +93,15 @@ bool UserData::HasData() { return SaveFile::Read(Folder(), DefaultSaveFileName).
 
 std::optional<SaveFile> UserData::ReadBackup() { return SaveFile::Read(Folder(), BackupFileName); }
 
+UserData::SaveFault UserData::Fault() { return refusal->fault; }
+
 void UserData::Save(const std::string& forReason) {
+    if (forReason == "On Quit/Pause") refusal->told = false; // leaving is the last chance to hear of it
     if (!SaveTry()) return;
     GameManager::Save();
     if (std::string info; !AllowSaveInLocal(info)) return Log::Error(info);
-    if (!TryWrite([] { data().Sync(); })) return;
+    if (!TrySaveStep([] { data().Sync(); })) return;
+    *refusal = {};
     Log::Info(Format("Save UserData at {0},by {1}", Host::Get().Clock().Now(), forReason));
     OnSaveSucceeded(forReason);
 }
@@ -69,7 +109,7 @@ void UserData::Save(const std::string& forReason) {
 bool UserData::SaveTry() {
     SaveFile trial(Folder(), "Temp");
     trial.Save("temp", true);
-    return TryWrite([&] { trial.Sync(); });
+    return TrySaveStep([&] { trial.Sync(); });
 }
 
 void UserData::AutoSave() {

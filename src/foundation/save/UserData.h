@@ -42,7 +42,14 @@ public:
     // Makes another file the save, on disk and in memory, past the guard. False when it could not be written.
     static bool LoadSaveData(SaveFile file);
 
+    // Why the disk refused the last save; None again once a save reaches it.
+    enum class SaveFault { None, NoSpace, NoRight, Other };
+    static SaveFault Fault();
+
     inline static StaticEvent<const std::string&> OnSaveSucceeded; // with the reason
+    // Raised when the disk starts refusing saves or refuses for another reason, and again when a save on leaving the
+    // game is refused, so that the player hears of it once and not at every auto-save.
+    inline static StaticEvent<SaveFault> OnSaveRefused;
     inline static StaticEvent<> onReloaded;
     inline static RunStatic<bool> canStart; // the first save is made; until then nothing saves by itself
 

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/core/Time.h"
 #include "foundation/BareRun.h"
 #include "foundation/save/MapUserData.h"
@@ -98,6 +100,22 @@ TEST_F(SaveStore, AFileCutShortAtAnyLengthGivesWayToTheBackupAndBlocksNoSave) {
         SaveGold(3);
         EXPECT_EQ(OnDisk().Load<int>("gold"), 3);
     }
+}
+
+TEST_F(SaveStore, ASaveThatCannotBeOpenedIsLeftInPlaceAndNotReplacedByTheBackup) {
+    SaveGold(1);
+    SaveGold(2);
+    // A folder in its place cannot be read, as a file of another owner cannot.
+    std::filesystem::remove(platform->Data().PathOf(UserData::DefaultSaveFileName));
+    std::filesystem::create_directory(platform->Data().PathOf(UserData::DefaultSaveFileName));
+    Restart();
+    UserData::DataCheck();
+    EXPECT_EQ(UserData::SaveCannotBeOpened(), EISDIR);
+    EXPECT_FALSE(UserData::HasData());
+    EXPECT_TRUE(std::filesystem::is_directory(platform->Data().PathOf(UserData::DefaultSaveFileName)));
+    EXPECT_FALSE(platform->Data().Exists("SaveFile.es3.broken1"));
+    EXPECT_EQ(OnDisk(UserData::BackupFileName).Load<int>("gold"), 1);
+    EXPECT_THAT(Events(), IsEmpty());
 }
 
 TEST_F(SaveStore, DamageDuringPlayNeitherReachesTheBackupNorStopsSaving) {

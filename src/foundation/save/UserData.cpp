@@ -93,6 +93,8 @@ bool UserData::HasData() { return SaveFile::Read(Folder(), DefaultSaveFileName).
 
 std::optional<SaveFile> UserData::ReadBackup() { return SaveFile::Read(Folder(), BackupFileName); }
 
+std::optional<int> UserData::SaveCannotBeOpened() { return SaveFile::OpenError(Folder(), DefaultSaveFileName); }
+
 UserData::SaveFault UserData::Fault() { return refusal->fault; }
 
 void UserData::Save(const std::string& forReason) {
@@ -120,8 +122,9 @@ void UserData::AutoSave() {
 }
 
 void UserData::DataCheck() {
-    data(); // the first access sets an unreadable file aside
-    if (!HasData()) RestoreBackUp();
+    data(); // the first access sets a damaged file aside
+    // One that cannot be opened stays the save: the player can give it back, and the backup would be older.
+    if (!HasData() && !SaveCannotBeOpened()) RestoreBackUp();
 }
 
 void UserData::RestoreBackUp() {

@@ -23,6 +23,8 @@ public:
     // Whether the disk holds a save file that can be read.
     static bool HasData();
     static std::optional<SaveFile> ReadBackup();
+    // The system's errno when a save file is there that the system will not let the game read; it is left alone.
+    static std::optional<int> SaveCannotBeOpened();
 
     // Trial write, the game manager's step, the guard, then the write. A failure is logged and changes nothing on disk.
     static void Save(const std::string& forReason);

@@ -1,11 +1,15 @@
 #include "foundation/screens/title/TitlePageUiController.h"
 
+#include <cerrno>
+
 #include "engine/Engine.h"
 #include "foundation/AudioManager.h"
+#include "foundation/Localize.h"
 #include "foundation/Host.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/save/UserData.h"
 #include "foundation/save/UserDataManager.h"
+#include "foundation/screens/CommonConfirmWindow.h"
 #include "foundation/screens/ViewManager.h"
 #include "rewards/story/AnnouncementPanelUiController.h"
 #include "services/web/WebServerManager.h"
@@ -47,6 +51,7 @@ void TitlePageUiController::OnFirstFrame() {
     UserDataManager::CheckLocal();
     ShowMainMenu();
     OnSettingsReplaced();
+    TellUnopenedSave();
     Start(WebServerManager::GetFileFromWeb(WebServerManager::FileNameAnnouncement));
     UserData::onReloaded.Add(this, UserDataManager::CheckLocal);
     UserData::onReloaded.Add(this, &TitlePageUiController::ShowMainMenu);
@@ -60,6 +65,15 @@ void TitlePageUiController::OnSettingsReplaced() {
     LocalizationManager::Instance()->UseSavedLanguage();
     TitleBgm = GetNode().Need<AudioSource>();
     Core::AudioManager::PlayTitleBgm();
+}
+
+void TitlePageUiController::TellUnopenedSave() {
+    const auto error = UserData::SaveCannotBeOpened();
+    if (!error) return;
+    const bool noRight = *error == EACCES || *error == EPERM;
+    CommonConfirmWindow::Open(Localize::Txt("Save_CannotOpen_Title"),
+                              Localize::Txt(noRight ? "Save_CannotOpen_NoRight" : "Save_CannotOpen_Other"), {}, {},
+                              true);
 }
 
 void TitlePageUiController::ShowMainMenu() {

@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -89,6 +90,16 @@ std::string DataFolder::DefaultPath() {
 std::string DataFolder::PathOf(std::string_view name) const { return Format("{0}/{1}", path, name); }
 
 bool DataFolder::Exists(std::string_view name) const { return access(PathOf(name).c_str(), F_OK) == 0; }
+
+std::vector<std::string> DataFolder::List(std::string_view folder) const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(PathOf(folder), error)) {
+        if (entry.is_regular_file(error)) names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
 
 uint64_t DataFolder::Size(std::string_view name) const {
     std::error_code error;

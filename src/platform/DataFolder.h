@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ErrorLog.h"
 #include "platform/Ordered.h"
@@ -39,6 +40,8 @@ public:
     std::string PathOf(std::string_view name) const;
 
     bool Exists(std::string_view name) const;
+    // The names of the files directly in a sub-folder, sorted; empty when it cannot be listed.
+    std::vector<std::string> List(std::string_view folder) const;
     uint64_t Size(std::string_view name) const;                   // 0 for a missing file
     std::optional<std::string> Read(std::string_view name) const; // none for a missing file
 

@@ -68,7 +68,7 @@ TEST_F(SaveStore, ThePlayerHearsOfARefusedSaveOnceAndAgainOnLeavingUntilASaveGet
         size_t toldSoFar;
         UserData::SaveFault fault;
     } steps[] = {
-        {full, "auto", 1, NoSpace},         {full, "auto", 1, NoSpace},     {full, "Clear stage", 1, NoSpace},
+        {full, "auto", 1, NoSpace},          {full, "auto", 1, NoSpace},     {full, "Clear stage", 1, NoSpace},
         {full, "On Quit/Pause", 2, NoSpace}, {full, "auto", 2, NoSpace},     {{}, "auto", 2, None},
         {lateFull, "auto", 3, NoSpace},      {lateFull, "auto", 3, NoSpace}, {{}, "On Quit/Pause", 3, None},
     };
@@ -270,6 +270,42 @@ TEST_F(SaveStore, AListThatCannotBeWrittenAtStartIsLoggedAndStillCopies) {
     platform->Data().failStep = {};
     SaveGold(1, "auto");
     EXPECT_THAT(SaveListManager::GetSaveList(), ElementsAre("260104120000.es3", StartsWith("2601")));
+}
+
+TEST_F(SaveStore, WhenTheSaveAndItsBackupAreDamagedTheNewestReadableCopyOfTheListTakesTheirPlace) {
+    const struct {
+        const char *save, *backup;
+        int gold; // -1: a new game
+    } cases[] = {
+        {"{", "{\"gold\":", 2},
+        {nullptr, "{", 2},
+        {"{", nullptr, 2},
+        {nullptr, nullptr, -1}, // nothing was lost: the player deleted it or never had one
+    };
+    for (const auto& [save, backup, gold] : cases) {
+        SCOPED_TRACE(testing::Message() << (save ? save : "none") << " " << (backup ? backup : "none"));
+        std::filesystem::remove_all(dataFolder.Path());
+        Restart();
+        SaveListManager::Init();
+        for (int saved = 1; saved <= 2; ++saved) {
+            UserData::data().Save("Time/SaveTime", Format("time {0}", saved));
+            SaveGold(saved, "auto");
+            platform->AdvanceSimulatedClock(1);
+        }
+        dataFolder.Put("SaveList/991231235959.es3", "{"); // the newest name, but no save
+        for (const auto& [name, content] :
+             {std::pair{UserData::DefaultSaveFileName, save}, {UserData::BackupFileName, backup}}) {
+            std::filesystem::remove(platform->Data().PathOf(name));
+            if (content) dataFolder.Put(name, content);
+        }
+        Restart();
+        const auto fromList = UserData::DataCheck();
+        EXPECT_EQ(UserData::data().Load("gold", -1), gold);
+        EXPECT_EQ(fromList, gold < 0 ? std::nullopt : std::optional<std::string>("time 2"));
+        if (gold > 0) {
+            EXPECT_EQ(OnDisk().Load<int>("gold"), gold);
+        }
+    }
 }
 
 TEST_F(SaveStore, TheListIgnoresNamesThatAreNotItsOwn) {

@@ -84,8 +84,9 @@ namespace {
 // What the player is told when their progress stops reaching the disk.
 void TellSaveRefused(UserData::SaveFault fault) {
     using enum UserData::SaveFault;
-    const char* reason = fault == NoSpace ? "Save_Refused_NoSpace" : fault == NoRight ? "Save_Refused_NoRight"
-                                                                                       : "Save_Refused_Other";
+    const char* reason = fault == NoSpace   ? "Save_Refused_NoSpace"
+                         : fault == NoRight ? "Save_Refused_NoRight"
+                                            : "Save_Refused_Other";
     CommonConfirmWindow::Open(Localize::Txt("Save_Refused_Title"), Localize::Txt(reason), {}, {}, true);
 }
 

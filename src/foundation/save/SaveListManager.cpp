@@ -81,6 +81,16 @@ std::vector<std::string> SaveListManager::OfferedCopies(size_t limit, size_t int
     return paths;
 }
 
+std::optional<std::pair<std::string, SaveFile>> SaveListManager::NewestReadableCopy() {
+    std::vector<std::string> names = Host::Get().Data().List(SLMSaveFolder);
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        if (!IsCopyName(*name)) continue;
+        const std::string path = SLMSaveFolder + *name;
+        if (auto copy = ReadCopy(path)) return std::pair(path, std::move(*copy));
+    }
+    return std::nullopt;
+}
+
 std::optional<SaveFile> SaveListManager::ReadCopy(const std::string& path) {
     return SaveFile::Read(Host::Get().Data(), path);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Scheduler.h"
 #include "foundation/Host.h"
 #include "foundation/boot/GameManager.h"
+#include "foundation/save/SaveListManager.h"
 #include "foundation/save/UserDataManager.h"
 #include "platform/Format.h"
 
@@ -66,7 +67,12 @@ bool WouldSpoilBackup(const SaveFile& disk) {
     return backup && UserDataManager::IsSaveOfThisGame(*backup);
 }
 
+bool IsDamaged(const char* name) {
+    return Folder().Exists(name) && !SaveFile::Read(Folder(), name) && !SaveFile::OpenError(Folder(), name);
+}
+
 struct Store {
+    bool foundDamaged = IsDamaged(UserData::DefaultSaveFileName); // before opening sets it aside
     SaveFile file = SaveFile::Open(Folder(), UserData::DefaultSaveFileName);
     std::optional<uint64_t> backedUpRevision;
 
@@ -121,10 +127,18 @@ void UserData::AutoSave() {
     });
 }
 
-void UserData::DataCheck() {
+std::optional<std::string> UserData::DataCheck() {
     data(); // the first access sets a damaged file aside
+    const bool lost = store->foundDamaged || IsDamaged(BackupFileName);
     // One that cannot be opened stays the save: the player can give it back, and the backup would be older.
-    if (!HasData() && !SaveCannotBeOpened()) RestoreBackUp();
+    if (HasData() || SaveCannotBeOpened()) return std::nullopt;
+    RestoreBackUp();
+    if (HasData() || !lost) return std::nullopt;
+    // A progress that was there is not lost while the save list still holds a copy of it.
+    auto copy = Managers::SaveListManager::NewestReadableCopy();
+    if (!copy || !LoadSaveData(copy->second)) return std::nullopt;
+    Log::Info("The save and its backup were damaged; continuing from " + copy->first);
+    return data().Load("Time/SaveTime", "");
 }
 
 void UserData::RestoreBackUp() {

@@ -34,8 +34,9 @@ public:
     // Starts the auto-save, once.
     static void AutoSave();
 
-    // Restores the backup when there is no save file.
-    static void DataCheck();
+    // Restores the backup when there is no save file. When both were damaged, the newest copy of the save list that
+    // can be read becomes the save, and its save time is returned.
+    static std::optional<std::string> DataCheck();
     static void RestoreBackUp();
     // `DestroyData`, but only when there is a save file.
     static void Clear();

@@ -4,13 +4,14 @@
 
 #include "engine/Engine.h"
 #include "foundation/AudioManager.h"
-#include "foundation/Localize.h"
 #include "foundation/Host.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/Localize.h"
 #include "foundation/save/UserData.h"
 #include "foundation/save/UserDataManager.h"
 #include "foundation/screens/CommonConfirmWindow.h"
 #include "foundation/screens/ViewManager.h"
+#include "platform/Strings.h"
 #include "rewards/story/AnnouncementPanelUiController.h"
 #include "services/web/WebServerManager.h"
 
@@ -47,11 +48,15 @@ void TitlePageUiController::OnCreate() {
 
 void TitlePageUiController::OnFirstFrame() {
     gameVersion->SetText("v" + Platform::AppVersion());
-    UserData::DataCheck();
+    const auto fromList = UserData::DataCheck();
     UserDataManager::CheckLocal();
     ShowMainMenu();
     OnSettingsReplaced();
     TellUnopenedSave();
+    if (fromList) {
+        CommonConfirmWindow::Open(Localize::Txt("Save_FromList_Title"),
+                                  Replace(Localize::Txt("Save_FromList_Desc"), "{0}", *fromList), {}, {}, true);
+    }
     Start(WebServerManager::GetFileFromWeb(WebServerManager::FileNameAnnouncement));
     UserData::onReloaded.Add(this, UserDataManager::CheckLocal);
     UserData::onReloaded.Add(this, &TitlePageUiController::ShowMainMenu);

@@ -308,6 +308,32 @@ TEST_F(SaveStore, WhenTheSaveAndItsBackupAreDamagedTheNewestReadableCopyOfTheLis
     }
 }
 
+TEST_F(SaveStore, TheListIsMadeAgainFromTheCopiesInItsFolder) {
+    const char* copies[] = {"260105110000.es3", "260105113000.es3", "260105120000.es3"};
+    const char* lists[] = {nullptr, "{\"SaveList\": [", R"({"SaveList": 3})", R"({"SaveList": ["260105120000.es3"]})"};
+    for (const char* list : lists) {
+        SCOPED_TRACE(list ? list : "none");
+        std::filesystem::remove_all(dataFolder.Path());
+        Restart();
+        for (const char* copy : copies) dataFolder.Put(std::string(SaveListManager::SLMSaveFolder) + copy, "{}");
+        if (list) dataFolder.Put(SaveListManager::SLMSaveData, list);
+        SaveListManager::Init();
+        EXPECT_THAT(SaveListManager::GetSaveList(), ElementsAre(copies[0], copies[1], copies[2]));
+        EXPECT_EQ(OnDisk(SaveListManager::SLMSaveData).Load<std::vector<std::string>>("SaveList"),
+                  SaveListManager::GetSaveList());
+    }
+    // Beyond the limit, the copies that the list does not name go first, though their names are newer.
+    std::vector<std::string> listed;
+    for (int minute = 10; minute < 70; ++minute) listed.push_back(Format("2601041200{0}.es3", minute));
+    for (const auto& name : listed) dataFolder.Put(SaveListManager::SLMSaveFolder + name, "{}");
+    SaveFile list(platform->Data(), SaveListManager::SLMSaveData);
+    list.Save("SaveList", listed);
+    list.Sync();
+    SaveListManager::Init();
+    EXPECT_EQ(SaveListManager::GetSaveList(), listed);
+    EXPECT_THAT(platform->Data().List(SaveListManager::SLMSaveFolder), testing::SizeIs(61));
+}
+
 TEST_F(SaveStore, TheListIgnoresNamesThatAreNotItsOwn) {
     dataFolder.Put(SaveListManager::SLMSaveData, R"({"SaveList": ["../SaveFile.es3", "260105120000.es3/../x", "",
         "26010512000.es3", "260105120000", "260105120000.es3", "2601051200000.es3"]})");

@@ -1,5 +1,7 @@
 #include "foundation/save/SaveListManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "foundation/Host.h"
@@ -26,10 +28,19 @@ void SaveListManager::OnFirstFrame() {
 
 void SaveListManager::Init() {
     _saveList->Clear();
-    const SaveFile listFile = SaveFile::Open(Host::Get().Data(), SLMSaveData);
-    for (const std::string& name : listFile.Load<std::vector<std::string>>(SaveListSaveKey)) {
+    const auto listFile = SaveFile::Read(Host::Get().Data(), SLMSaveData);
+    const auto listed = listFile ? listFile->TryLoad<std::vector<std::string>>(SaveListSaveKey) : std::nullopt;
+    // The copies in the folder are what counts: a list that lost some must neither hide them nor keep them forever.
+    // Those it does not name are taken as the oldest, so the trim removes them first.
+    for (const std::string& name : Host::Get().Data().List(SLMSaveFolder)) {
+        if (IsCopyName(name) && !(listed && std::ranges::count(*listed, name))) _saveList->Add(name);
+    }
+    if (!listed && !_saveList->empty())
+        Log::Error("The save list cannot be read; it is made again from the copies in its folder");
+    for (const std::string& name : listed.value_or(std::vector<std::string>{})) {
         if (IsCopyName(name)) _saveList->Add(name);
     }
+    SortOut();
     if (!std::exchange(*listening, true)) {
         UserData::OnSaveSucceeded.Add([](const std::string& reason) {
             if (reason == "auto") CopySaveData();

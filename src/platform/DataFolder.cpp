@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -68,13 +69,24 @@ DataFolder::DataFolder(std::string folder, ErrorLog errorLog) : path(std::move(f
     // Past a limit on the size of files the system ends the process unless told otherwise; a write that fails is what
     // the game handles, like one on a full disk.
     std::signal(SIGXFSZ, SIG_IGN);
+    Hold();
+}
+
+void DataFolder::Hold() {
+    struct stat held {
+    }, now{};
+    if (lock >= 0 && fstat(lock, &held) == 0 && stat(path.c_str(), &now) == 0 && held.st_dev == now.st_dev &&
+        held.st_ino == now.st_ino) {
+        return;
+    }
     CreateFolders(path);
     File file(path, O_RDONLY | O_DIRECTORY);
     Require(file.IsOpen(), "open the data folder", path);
     // The system drops the lock with the process, so a crash leaves nothing to clean up.
     if (flock(file.descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw DataFolderInUse("Another running game is using the data folder " + path);
+        throw DataFolderInUse("Another running game is using the data folder " + path, EBUSY);
     }
+    if (lock >= 0) close(lock);
     lock = std::exchange(file.descriptor, -1);
 }
 
@@ -115,6 +127,7 @@ std::optional<std::string> DataFolder::Read(std::string_view name) const {
 }
 
 void DataFolder::Write(std::string_view name, std::string_view bytes) {
+    Hold(); // a folder removed under a running game must not come back unheld
     const std::string temporary = PathOf(name) + ".tmp";
     CreateFolders(fs::path(temporary).parent_path());
     try {

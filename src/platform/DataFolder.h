@@ -64,6 +64,8 @@ public:
     std::function<bool(Step step, std::string_view name)> failStep;
 
 private:
+    // Takes the folder again when it was removed and is about to be made anew; throws when another game took it.
+    void Hold();
     void Rename(const std::string& fromPath, std::string_view name);
     bool Fails(Step step, std::string_view name) const;
 

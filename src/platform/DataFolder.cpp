@@ -160,6 +160,10 @@ void DataFolder::Append(std::string_view name, std::string_view bytes) {
 }
 
 void DataFolder::Delete(std::string_view name) {
+    if (failDelete && failDelete(name)) {
+        errno = EROFS;
+        Require(false, "delete", name);
+    }
     Require(unlink(PathOf(name).c_str()) == 0 || errno == ENOENT, "delete", name);
     ++revisions[std::string(name)];
 }

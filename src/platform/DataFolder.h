@@ -62,6 +62,8 @@ public:
     bool waitForDisk = true;
     // Asked before each step of a write, for tests: true makes the step fail as on a full disk.
     std::function<bool(Step step, std::string_view name)> failStep;
+    // The same for deleting, apart: a full disk still deletes, a folder that may not be written does not.
+    std::function<bool(std::string_view name)> failDelete;
 
 private:
     // Takes the folder again when it was removed and is about to be made anew; throws when another game took it.

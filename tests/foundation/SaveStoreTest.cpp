@@ -218,6 +218,23 @@ TEST_F(SaveStore, ANewGameDropsTheOldSaveButNotSettingsMadeWithoutOne) {
     EXPECT_FALSE(UserData::HasData());
 }
 
+TEST_F(SaveStore, ANewGameThatCouldNotDeleteTheOldSaveTakesNothingFromItOnceItMayWriteAgain) {
+    const std::string old = R"({"Hero/Mastered Talents": {"a": 17}, "Map/Stage/ClearedStages": ["F_1", "F_2"]})";
+    dataFolder.Put(UserData::DefaultSaveFileName, old);
+    platform->Data().failDelete = [](auto) { return true; };
+    UserDataManager::NewData();
+    EXPECT_EQ(platform->Data().Read(UserData::DefaultSaveFileName), old);
+    platform->Data().failDelete = {};
+    UserData::data().MergeRawBytes(R"({"Hero/Mastered Talents": {"b": 1}, "Map/Stage/ClearedStages": ["F_1"]})");
+    SaveGold(1);
+    EXPECT_EQ(OnDisk().Find("Hero/Mastered Talents")->ToJson(), R"({"b":1})");
+    EXPECT_EQ(UserData::data().Find("Map/Stage/ClearedStages")->ToJson(), R"(["F_1"])");
+    // From then on the guard watches over the new game.
+    UserData::data().MergeRawBytes(R"({"Hero/Mastered Talents": {}})");
+    SaveGold(2);
+    EXPECT_EQ(OnDisk().Load<int>("gold"), 1);
+}
+
 TEST_F(SaveStore, TheListKeepsTheLastSixtyAutoSavesAndOffersEveryTenthThatCanBeRead) {
     SaveListManager::Init();
     SaveGold(0, "First Save");

@@ -75,6 +75,8 @@ struct Store {
     bool foundDamaged = IsDamaged(UserData::DefaultSaveFileName); // before opening sets it aside
     SaveFile file = SaveFile::Open(Folder(), UserData::DefaultSaveFileName);
     std::optional<uint64_t> backedUpRevision;
+    // The file on disk is an old game that a new one could not delete: nothing of it may come back into the new one.
+    bool diskIsAnotherGame = false;
 
     // One try for each version of the file, so that reading a value costs no file access even on a full disk.
     void RefreshBackup() {
@@ -89,6 +91,8 @@ struct Store {
 RunStatic<Store> store;
 
 } // namespace
+
+bool UserData::DiskIsAnotherGame() { return store->diskIsAnotherGame; }
 
 SaveFile& UserData::data() {
     store->RefreshBackup();
@@ -110,6 +114,7 @@ void UserData::Save(const std::string& forReason) {
     if (std::string info; !AllowSaveInLocal(info)) return Log::Error(info);
     if (!TrySaveStep([] { data().Sync(); })) return;
     *refusal = {};
+    store->diskIsAnotherGame = false;
     Log::Info(Format("Save UserData at {0},by {1}", Host::Get().Clock().Now(), forReason));
     OnSaveSucceeded(forReason);
 }
@@ -162,6 +167,7 @@ void UserData::DestroyData() {
         Folder().Delete(DefaultSaveFileName);
     } catch (const StorageError& error) {
         Log::Error(Format("The save file could not be deleted: {0}", error.what()));
+        store->diskIsAnotherGame = true;
     }
     file.Clear();
 }
@@ -170,6 +176,7 @@ bool UserData::LoadSaveData(SaveFile file) {
     SaveFile& current = data();
     file.SetName(DefaultSaveFileName);
     if (!TryWrite([&] { file.Sync(); })) return false;
+    store->diskIsAnotherGame = false;
     current = std::move(file);
     onReloaded();
     return true;

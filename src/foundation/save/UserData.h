@@ -31,6 +31,8 @@ public:
     static bool SaveTry();
     // Refuses a write that would lose talent levels or cleared stages, and puts the disk's back into memory.
     static bool AllowSaveInLocal(std::string& info);
+    // Whether the save file on disk is an old game that a new game could not delete, until a save replaces it.
+    static bool DiskIsAnotherGame();
     // Starts the auto-save, once.
     static void AutoSave();
 

@@ -287,6 +287,16 @@ TEST_F(SaveStore, AListThatCannotBeWrittenAtStartIsLoggedAndStillCopies) {
     platform->Data().failStep = {};
     SaveGold(1, "auto");
     EXPECT_THAT(SaveListManager::GetSaveList(), ElementsAre("260104120000.es3", StartsWith("2601")));
+
+    // Nor does a list that cannot be written after a copy stop the save that made it.
+    platform->Data().failStep = [](auto, std::string_view name) { return name == SaveListManager::SLMSaveData; };
+    platform->AdvanceSimulatedClock(1);
+    EXPECT_NO_THROW(SaveGold(2, "auto"));
+    platform->Data().failStep = {};
+    EXPECT_EQ(OnDisk().Load<int>("gold"), 2);
+    Restart();
+    SaveListManager::Init();
+    EXPECT_THAT(SaveListManager::GetSaveList(), testing::SizeIs(3));
 }
 
 TEST_F(SaveStore, WhenTheSaveAndItsBackupAreDamagedTheNewestReadableCopyOfTheListTakesTheirPlace) {

@@ -65,7 +65,12 @@ void SaveListManager::CopySaveData() {
     _saveList->Remove(name); // a copy that replaced one of the same second is listed once, as the newest
     _saveList->Add(name);
     SortOut();
-    WriteList();
+    // The copy is in the folder, where the next start finds it even if the list never names it.
+    try {
+        WriteList();
+    } catch (const StorageError& error) {
+        Log::Error(std::string("SaveError: ") + error.what());
+    }
 }
 
 void SaveListManager::SortOut() {

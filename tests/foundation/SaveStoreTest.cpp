@@ -84,8 +84,8 @@ TEST_F(SaveStore, ThePlayerHearsOfARefusedSaveOnceAndAgainOnLeavingUntilASaveGet
 
 TEST_F(SaveStore, AFileCutShortAtAnyLengthGivesWayToTheBackupAndBlocksNoSave) {
     SaveGold(1);
+    const std::string older = platform->Data().Read(UserData::DefaultSaveFileName).value();
     SaveGold(2);
-    const std::string older = platform->Data().Read(UserData::BackupFileName).value();
     const std::string newest = platform->Data().Read(UserData::DefaultSaveFileName).value();
     for (size_t length = 0; length <= newest.size(); ++length) {
         SCOPED_TRACE(length);
@@ -114,8 +114,15 @@ TEST_F(SaveStore, ASaveThatCannotBeOpenedIsLeftInPlaceAndNotReplacedByTheBackup)
     EXPECT_FALSE(UserData::HasData());
     EXPECT_TRUE(std::filesystem::is_directory(platform->Data().PathOf(UserData::DefaultSaveFileName)));
     EXPECT_FALSE(platform->Data().Exists("SaveFile.es3.broken1"));
-    EXPECT_EQ(OnDisk(UserData::BackupFileName).Load<int>("gold"), 1);
+    EXPECT_EQ(OnDisk(UserData::BackupFileName).Load<int>("gold"), 2);
     EXPECT_THAT(Events(), IsEmpty());
+}
+
+TEST_F(SaveStore, TheSaveOnQuittingIsInTheBackupBeforeTheNextStart) {
+    SaveGold(1, "auto");
+    SaveGold(2, "On Quit/Pause");
+    dataFolder.Put(UserData::DefaultSaveFileName, "{\"gold\":");
+    EXPECT_EQ(GoldAtNextStart(), 2);
 }
 
 TEST_F(SaveStore, DamageDuringPlayNeitherReachesTheBackupNorStopsSaving) {
@@ -123,18 +130,18 @@ TEST_F(SaveStore, DamageDuringPlayNeitherReachesTheBackupNorStopsSaving) {
     SaveGold(2);
     dataFolder.Put(UserData::DefaultSaveFileName, "{\"gold\":");
     UserData::data();
-    EXPECT_EQ(OnDisk(UserData::BackupFileName).Load<int>("gold"), 1);
+    EXPECT_EQ(OnDisk(UserData::BackupFileName).Load<int>("gold"), 2);
     SaveGold(3);
     EXPECT_EQ(GoldAtNextStart(), 3);
 }
 
 TEST_F(SaveStore, TheBackupIsCopiedOnceForEachVersionOfTheFile) {
-    SaveGold(1);
     int copies = 0;
-    platform->Data().failStep = [&](DataFolder::Step step, auto) {
-        copies += step == DataFolder::Step::Rename;
+    platform->Data().failStep = [&](DataFolder::Step step, std::string_view name) {
+        copies += step == DataFolder::Step::Rename && name == UserData::BackupFileName;
         return false;
     };
+    SaveGold(1);
     for (int i = 0; i < 10; ++i) UserData::data();
     EXPECT_EQ(copies, 1);
     EXPECT_EQ(OnDisk(UserData::BackupFileName).Load<int>("gold"), 1);

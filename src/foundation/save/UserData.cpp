@@ -115,6 +115,7 @@ void UserData::Save(const std::string& forReason) {
     if (!TrySaveStep([] { data().Sync(); })) return;
     *refusal = {};
     store->diskIsAnotherGame = false;
+    store->RefreshBackup(); // now, or the save on quitting would reach the backup only at the next start
     Log::Info(Format("Save UserData at {0},by {1}", Host::Get().Clock().Now(), forReason));
     OnSaveSucceeded(forReason);
 }

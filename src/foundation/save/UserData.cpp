@@ -15,18 +15,6 @@ namespace {
 
 DataFolder& Folder() { return Host::Get().Data(); }
 
-// False, with the reason logged, when the disk refused.
-template <class Write>
-bool TryWrite(Write write) {
-    try {
-        write();
-        return true;
-    } catch (const StorageError& error) {
-        Log::Error(std::string("SaveError: ") + error.what());
-        return false;
-    }
-}
-
 struct Refusal {
     UserData::SaveFault fault = UserData::SaveFault::None;
     bool told = false;
@@ -46,19 +34,29 @@ UserData::SaveFault FaultOf(const StorageError& error) {
     }
 }
 
-// A step of a save proper: its failure is the player's to know.
+// A step of a save proper tells the player of its failure too.
+void NoteRefusal(const StorageError& error) {
+    const UserData::SaveFault fault = FaultOf(error);
+    if (std::exchange(refusal->fault, fault) != fault) refusal->told = false;
+    if (!std::exchange(refusal->told, true)) UserData::OnSaveRefused(fault);
+}
+
+// False, with the reason logged, when the disk refused.
 template <class Write>
-bool TrySaveStep(Write write) {
+bool TryWrite(Write write, void (*onRefused)(const StorageError&) = nullptr) {
     try {
         write();
         return true;
     } catch (const StorageError& error) {
         Log::Error(std::string("SaveError: ") + error.what());
-        const UserData::SaveFault fault = FaultOf(error);
-        if (std::exchange(refusal->fault, fault) != fault) refusal->told = false;
-        if (!std::exchange(refusal->told, true)) UserData::OnSaveRefused(fault);
+        if (onRefused) onRefused(error);
         return false;
     }
+}
+
+template <class Write>
+bool TrySaveStep(Write write) {
+    return TryWrite(write, NoteRefusal);
 }
 
 bool WouldSpoilBackup(const SaveFile& disk) {

@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -39,7 +41,9 @@ struct File {
 };
 
 void Require(bool succeeded, std::string_view action, std::string_view name) {
-    if (!succeeded) throw StorageError(Format("Cannot {0} {1}: {2}", action, name, std::strerror(errno)));
+    if (succeeded) return;
+    const int code = errno;
+    throw StorageError(Format("Cannot {0} {1}: {2}", action, name, std::strerror(code)), code);
 }
 
 void CreateFolders(const fs::path& folder) {
@@ -65,13 +69,24 @@ DataFolder::DataFolder(std::string folder, ErrorLog errorLog) : path(std::move(f
     // Past a limit on the size of files the system ends the process unless told otherwise; a write that fails is what
     // the game handles, like one on a full disk.
     std::signal(SIGXFSZ, SIG_IGN);
+    Hold();
+}
+
+void DataFolder::Hold() {
+    struct stat held {
+    }, now{};
+    if (lock >= 0 && fstat(lock, &held) == 0 && stat(path.c_str(), &now) == 0 && held.st_dev == now.st_dev &&
+        held.st_ino == now.st_ino) {
+        return;
+    }
     CreateFolders(path);
     File file(path, O_RDONLY | O_DIRECTORY);
     Require(file.IsOpen(), "open the data folder", path);
     // The system drops the lock with the process, so a crash leaves nothing to clean up.
     if (flock(file.descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw DataFolderInUse("Another running game is using the data folder " + path);
+        throw DataFolderInUse("Another running game is using the data folder " + path, EBUSY);
     }
+    if (lock >= 0) close(lock);
     lock = std::exchange(file.descriptor, -1);
 }
 
@@ -88,6 +103,16 @@ std::string DataFolder::PathOf(std::string_view name) const { return Format("{0}
 
 bool DataFolder::Exists(std::string_view name) const { return access(PathOf(name).c_str(), F_OK) == 0; }
 
+std::vector<std::string> DataFolder::List(std::string_view folder) const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(PathOf(folder), error)) {
+        if (entry.is_regular_file(error)) names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
 uint64_t DataFolder::Size(std::string_view name) const {
     std::error_code error;
     const uint64_t size = fs::file_size(PathOf(name), error);
@@ -102,6 +127,7 @@ std::optional<std::string> DataFolder::Read(std::string_view name) const {
 }
 
 void DataFolder::Write(std::string_view name, std::string_view bytes) {
+    Hold(); // a folder removed under a running game must not come back unheld
     const std::string temporary = PathOf(name) + ".tmp";
     CreateFolders(fs::path(temporary).parent_path());
     try {
@@ -134,6 +160,10 @@ void DataFolder::Append(std::string_view name, std::string_view bytes) {
 }
 
 void DataFolder::Delete(std::string_view name) {
+    if (failDelete && failDelete(name)) {
+        errno = EROFS;
+        Require(false, "delete", name);
+    }
     Require(unlink(PathOf(name).c_str()) == 0 || errno == ENOENT, "delete", name);
     ++revisions[std::string(name)];
 }

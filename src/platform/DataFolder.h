@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ErrorLog.h"
 #include "platform/Ordered.h"
@@ -13,7 +14,8 @@
 namespace Vellmor {
 
 struct StorageError : std::runtime_error {
-    using runtime_error::runtime_error;
+    explicit StorageError(const std::string& message, int code = 0) : runtime_error(message), code(code) {}
+    int code; // the system's errno, 0 when it gave none
 };
 
 struct DataFolderInUse : StorageError {
@@ -38,6 +40,8 @@ public:
     std::string PathOf(std::string_view name) const;
 
     bool Exists(std::string_view name) const;
+    // The names of the files directly in a sub-folder, sorted; empty when it cannot be listed.
+    std::vector<std::string> List(std::string_view folder) const;
     uint64_t Size(std::string_view name) const;                   // 0 for a missing file
     std::optional<std::string> Read(std::string_view name) const; // none for a missing file
 
@@ -58,8 +62,12 @@ public:
     bool waitForDisk = true;
     // Asked before each step of a write, for tests: true makes the step fail as on a full disk.
     std::function<bool(Step step, std::string_view name)> failStep;
+    // The same for deleting, apart: a full disk still deletes, a folder that may not be written does not.
+    std::function<bool(std::string_view name)> failDelete;
 
 private:
+    // Takes the folder again when it was removed and is about to be made anew; throws when another game took it.
+    void Hold();
     void Rename(const std::string& fromPath, std::string_view name);
     bool Fails(Step step, std::string_view name) const;
 

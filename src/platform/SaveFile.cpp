@@ -1,5 +1,8 @@
 #include "platform/SaveFile.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/DataFolder.h"
 #include "platform/Format.h"
 
@@ -33,8 +36,20 @@ std::optional<SaveFile> SaveFile::Read(DataFolder& folder, const std::string& na
 
 SaveFile SaveFile::Open(DataFolder& folder, const std::string& name) {
     if (auto file = Read(folder, name)) return std::move(*file);
-    if (folder.Exists(name)) KeepAside(folder, name);
+    // A file of another owner is whole as far as anyone knows: moving it aside would hide a good save.
+    if (const auto error = OpenError(folder, name)) {
+        folder.LogError(Format("Savefile {0} cannot be opened and is left as it is: {1}", name, std::strerror(*error)));
+    } else if (folder.Exists(name)) {
+        KeepAside(folder, name);
+    }
     return SaveFile(folder, name);
+}
+
+std::optional<int> SaveFile::OpenError(DataFolder& folder, const std::string& name) {
+    if (!folder.Exists(name)) return std::nullopt;
+    errno = 0;
+    if (ReadWholeFile(folder.PathOf(name))) return std::nullopt;
+    return errno ? errno : EIO;
 }
 
 void SaveFile::Sync() const { folder->Write(name, RawBytes()); }

@@ -20,8 +20,11 @@ public:
 
     // None when the file is missing or is not a whole save file. The disk is left as it is.
     static std::optional<SaveFile> Read(DataFolder& folder, const std::string& name);
-    // The file's content, or empty. One that cannot be read is logged and kept aside as "<name>.broken<number>".
+    // The file's content, or empty. One whose content is not a save is logged and kept aside as
+    // "<name>.broken<number>"; one that the system will not let us read is logged and left where it is.
     static SaveFile Open(DataFolder& folder, const std::string& name);
+    // The system's errno when the file is there but cannot be read at all, whatever it holds; none otherwise.
+    static std::optional<int> OpenError(DataFolder& folder, const std::string& name);
 
     const std::string& Name() const { return name; }
     void SetName(std::string fileName) { name = std::move(fileName); }

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/core/Time.h"
 #include "foundation/BareRun.h"
 #include "foundation/save/MapUserData.h"
@@ -55,10 +57,38 @@ TEST_F(SaveStore, WhicheverStepOfASaveFailsTheNextStartHasThatSaveOrTheOneBefore
     }
 }
 
+TEST_F(SaveStore, ThePlayerHearsOfARefusedSaveOnceAndAgainOnLeavingUntilASaveGetsThrough) {
+    std::vector<UserData::SaveFault> told;
+    UserData::OnSaveRefused.Add([&](UserData::SaveFault fault) { told.push_back(fault); });
+    const auto full = [](auto, auto) { return true; };
+    const auto lateFull = [](DataFolder::Step step, std::string_view name) {
+        return name == UserData::DefaultSaveFileName && step == DataFolder::Step::Flush;
+    };
+    using enum UserData::SaveFault;
+    const struct {
+        std::function<bool(DataFolder::Step, std::string_view)> fails;
+        const char* reason;
+        size_t toldSoFar;
+        UserData::SaveFault fault;
+    } steps[] = {
+        {full, "auto", 1, NoSpace},          {full, "auto", 1, NoSpace},     {full, "Clear stage", 1, NoSpace},
+        {full, "On Quit/Pause", 2, NoSpace}, {full, "auto", 2, NoSpace},     {{}, "auto", 2, None},
+        {lateFull, "auto", 3, NoSpace},      {lateFull, "auto", 3, NoSpace}, {{}, "On Quit/Pause", 3, None},
+    };
+    for (const auto& [fails, reason, toldSoFar, fault] : steps) {
+        SCOPED_TRACE(reason);
+        platform->Data().failStep = fails;
+        SaveGold(1, reason);
+        EXPECT_EQ(told.size(), toldSoFar);
+        EXPECT_EQ(UserData::Fault(), fault);
+    }
+    EXPECT_THAT(told, testing::Each(NoSpace));
+}
+
 TEST_F(SaveStore, AFileCutShortAtAnyLengthGivesWayToTheBackupAndBlocksNoSave) {
     SaveGold(1);
+    const std::string older = platform->Data().Read(UserData::DefaultSaveFileName).value();
     SaveGold(2);
-    const std::string older = platform->Data().Read(UserData::BackupFileName).value();
     const std::string newest = platform->Data().Read(UserData::DefaultSaveFileName).value();
     for (size_t length = 0; length <= newest.size(); ++length) {
         SCOPED_TRACE(length);
@@ -75,23 +105,46 @@ TEST_F(SaveStore, AFileCutShortAtAnyLengthGivesWayToTheBackupAndBlocksNoSave) {
     }
 }
 
+TEST_F(SaveStore, ASaveThatCannotBeOpenedIsLeftInPlaceAndNotReplacedByTheBackup) {
+    SaveGold(1);
+    SaveGold(2);
+    // A folder in its place cannot be read, as a file of another owner cannot.
+    std::filesystem::remove(platform->Data().PathOf(UserData::DefaultSaveFileName));
+    std::filesystem::create_directory(platform->Data().PathOf(UserData::DefaultSaveFileName));
+    Restart();
+    UserData::DataCheck();
+    EXPECT_EQ(UserData::SaveCannotBeOpened(), EISDIR);
+    EXPECT_FALSE(UserData::HasData());
+    EXPECT_TRUE(std::filesystem::is_directory(platform->Data().PathOf(UserData::DefaultSaveFileName)));
+    EXPECT_FALSE(platform->Data().Exists("SaveFile.es3.broken1"));
+    EXPECT_EQ(OnDisk(UserData::BackupFileName).Load<int>("gold"), 2);
+    EXPECT_THAT(Events(), IsEmpty());
+}
+
+TEST_F(SaveStore, TheSaveOnQuittingIsInTheBackupBeforeTheNextStart) {
+    SaveGold(1, "auto");
+    SaveGold(2, "On Quit/Pause");
+    dataFolder.Put(UserData::DefaultSaveFileName, "{\"gold\":");
+    EXPECT_EQ(GoldAtNextStart(), 2);
+}
+
 TEST_F(SaveStore, DamageDuringPlayNeitherReachesTheBackupNorStopsSaving) {
     SaveGold(1);
     SaveGold(2);
     dataFolder.Put(UserData::DefaultSaveFileName, "{\"gold\":");
     UserData::data();
-    EXPECT_EQ(OnDisk(UserData::BackupFileName).Load<int>("gold"), 1);
+    EXPECT_EQ(OnDisk(UserData::BackupFileName).Load<int>("gold"), 2);
     SaveGold(3);
     EXPECT_EQ(GoldAtNextStart(), 3);
 }
 
 TEST_F(SaveStore, TheBackupIsCopiedOnceForEachVersionOfTheFile) {
-    SaveGold(1);
     int copies = 0;
-    platform->Data().failStep = [&](DataFolder::Step step, auto) {
-        copies += step == DataFolder::Step::Rename;
+    platform->Data().failStep = [&](DataFolder::Step step, std::string_view name) {
+        copies += step == DataFolder::Step::Rename && name == UserData::BackupFileName;
         return false;
     };
+    SaveGold(1);
     for (int i = 0; i < 10; ++i) UserData::data();
     EXPECT_EQ(copies, 1);
     EXPECT_EQ(OnDisk(UserData::BackupFileName).Load<int>("gold"), 1);
@@ -178,6 +231,23 @@ TEST_F(SaveStore, ANewGameDropsTheOldSaveButNotSettingsMadeWithoutOne) {
     EXPECT_FALSE(UserData::HasData());
 }
 
+TEST_F(SaveStore, ANewGameThatCouldNotDeleteTheOldSaveTakesNothingFromItOnceItMayWriteAgain) {
+    const std::string old = R"({"Hero/Mastered Talents": {"a": 17}, "Map/Stage/ClearedStages": ["F_1", "F_2"]})";
+    dataFolder.Put(UserData::DefaultSaveFileName, old);
+    platform->Data().failDelete = [](auto) { return true; };
+    UserDataManager::NewData();
+    EXPECT_EQ(platform->Data().Read(UserData::DefaultSaveFileName), old);
+    platform->Data().failDelete = {};
+    UserData::data().MergeRawBytes(R"({"Hero/Mastered Talents": {"b": 1}, "Map/Stage/ClearedStages": ["F_1"]})");
+    SaveGold(1);
+    EXPECT_EQ(OnDisk().Find("Hero/Mastered Talents")->ToJson(), R"({"b":1})");
+    EXPECT_EQ(UserData::data().Find("Map/Stage/ClearedStages")->ToJson(), R"(["F_1"])");
+    // From then on the guard watches over the new game.
+    UserData::data().MergeRawBytes(R"({"Hero/Mastered Talents": {}})");
+    SaveGold(2);
+    EXPECT_EQ(OnDisk().Load<int>("gold"), 1);
+}
+
 TEST_F(SaveStore, TheListKeepsTheLastSixtyAutoSavesAndOffersEveryTenthThatCanBeRead) {
     SaveListManager::Init();
     SaveGold(0, "First Save");
@@ -230,6 +300,78 @@ TEST_F(SaveStore, AListThatCannotBeWrittenAtStartIsLoggedAndStillCopies) {
     platform->Data().failStep = {};
     SaveGold(1, "auto");
     EXPECT_THAT(SaveListManager::GetSaveList(), ElementsAre("260104120000.es3", StartsWith("2601")));
+
+    // Nor does a list that cannot be written after a copy stop the save that made it.
+    platform->Data().failStep = [](auto, std::string_view name) { return name == SaveListManager::SLMSaveData; };
+    platform->AdvanceSimulatedClock(1);
+    EXPECT_NO_THROW(SaveGold(2, "auto"));
+    platform->Data().failStep = {};
+    EXPECT_EQ(OnDisk().Load<int>("gold"), 2);
+    Restart();
+    SaveListManager::Init();
+    EXPECT_THAT(SaveListManager::GetSaveList(), testing::SizeIs(3));
+}
+
+TEST_F(SaveStore, WhenTheSaveAndItsBackupAreDamagedTheNewestReadableCopyOfTheListTakesTheirPlace) {
+    const struct {
+        const char *save, *backup;
+        int gold; // -1: a new game
+    } cases[] = {
+        {"{", "{\"gold\":", 2},
+        {nullptr, "{", 2},
+        {"{", nullptr, 2},
+        {nullptr, nullptr, -1}, // nothing was lost: the player deleted it or never had one
+    };
+    for (const auto& [save, backup, gold] : cases) {
+        SCOPED_TRACE(testing::Message() << (save ? save : "none") << " " << (backup ? backup : "none"));
+        std::filesystem::remove_all(dataFolder.Path());
+        Restart();
+        SaveListManager::Init();
+        for (int saved = 1; saved <= 2; ++saved) {
+            UserData::data().Save("Time/SaveTime", Format("time {0}", saved));
+            SaveGold(saved, "auto");
+            platform->AdvanceSimulatedClock(1);
+        }
+        dataFolder.Put("SaveList/991231235959.es3", "{"); // the newest name, but no save
+        for (const auto& [name, content] :
+             {std::pair{UserData::DefaultSaveFileName, save}, {UserData::BackupFileName, backup}}) {
+            std::filesystem::remove(platform->Data().PathOf(name));
+            if (content) dataFolder.Put(name, content);
+        }
+        Restart();
+        const auto fromList = UserData::DataCheck();
+        EXPECT_EQ(UserData::data().Load("gold", -1), gold);
+        EXPECT_EQ(fromList, gold < 0 ? std::nullopt : std::optional<std::string>("time 2"));
+        if (gold > 0) {
+            EXPECT_EQ(OnDisk().Load<int>("gold"), gold);
+        }
+    }
+}
+
+TEST_F(SaveStore, TheListIsMadeAgainFromTheCopiesInItsFolder) {
+    const char* copies[] = {"260105110000.es3", "260105113000.es3", "260105120000.es3"};
+    const char* lists[] = {nullptr, "{\"SaveList\": [", R"({"SaveList": 3})", R"({"SaveList": ["260105120000.es3"]})"};
+    for (const char* list : lists) {
+        SCOPED_TRACE(list ? list : "none");
+        std::filesystem::remove_all(dataFolder.Path());
+        Restart();
+        for (const char* copy : copies) dataFolder.Put(std::string(SaveListManager::SLMSaveFolder) + copy, "{}");
+        if (list) dataFolder.Put(SaveListManager::SLMSaveData, list);
+        SaveListManager::Init();
+        EXPECT_THAT(SaveListManager::GetSaveList(), ElementsAre(copies[0], copies[1], copies[2]));
+        EXPECT_EQ(OnDisk(SaveListManager::SLMSaveData).Load<std::vector<std::string>>("SaveList"),
+                  SaveListManager::GetSaveList());
+    }
+    // Beyond the limit, the copies that the list does not name go first, though their names are newer.
+    std::vector<std::string> listed;
+    for (int minute = 10; minute < 70; ++minute) listed.push_back(Format("2601041200{0}.es3", minute));
+    for (const auto& name : listed) dataFolder.Put(SaveListManager::SLMSaveFolder + name, "{}");
+    SaveFile list(platform->Data(), SaveListManager::SLMSaveData);
+    list.Save("SaveList", listed);
+    list.Sync();
+    SaveListManager::Init();
+    EXPECT_EQ(SaveListManager::GetSaveList(), listed);
+    EXPECT_THAT(platform->Data().List(SaveListManager::SLMSaveFolder), testing::SizeIs(61));
 }
 
 TEST_F(SaveStore, TheListIgnoresNamesThatAreNotItsOwn) {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <filesystem>
+
 #include "platform/DataFolder.h"
 #include "support/TempFolder.h"
 
@@ -143,6 +145,18 @@ TEST_F(SaveFileTest, EveryUnreadableFileIsKeptAside) {
     }
     EXPECT_EQ(folder.Read("Save.broken1"), "first");
     EXPECT_EQ(folder.Read("Save.broken2"), "second");
+}
+
+TEST_F(SaveFileTest, AFolderRemovedUnderARunningGameIsHeldAgainWhenAWriteMakesIt) {
+    std::filesystem::remove_all(temp.Path());
+    file.Sync();
+    EXPECT_THROW(DataFolder{temp.Path()}, DataFolderInUse);
+
+    // Had another game come first, this one stops writing rather than share the folder.
+    std::filesystem::remove_all(temp.Path());
+    const DataFolder other(temp.Path());
+    EXPECT_THROW(file.Sync(), DataFolderInUse);
+    EXPECT_FALSE(folder.Exists("Save"));
 }
 
 } // namespace

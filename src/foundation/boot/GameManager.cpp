@@ -6,9 +6,12 @@
 #include "engine/scene/Prefab.h"
 #include "foundation/Calc.h"
 #include "foundation/Host.h"
+#include "foundation/Localize.h"
 #include "foundation/TimeSync.h"
 #include "foundation/save/MapUserData.h"
 #include "foundation/save/SystemUserData.h"
+#include "foundation/save/UserData.h"
+#include "foundation/screens/CommonConfirmWindow.h"
 #include "rewards/bonus/SubBonus.h"
 #include "services/NotificationManager.h"
 #include "services/ServiceManager.h"
@@ -76,9 +79,23 @@ void GameManager::UploadPlaySession() {
     _playSessionTime = 0;
 }
 
+namespace {
+
+// What the player is told when their progress stops reaching the disk.
+void TellSaveRefused(UserData::SaveFault fault) {
+    using enum UserData::SaveFault;
+    const char* reason = fault == NoSpace   ? "Save_Refused_NoSpace"
+                         : fault == NoRight ? "Save_Refused_NoRight"
+                                            : "Save_Refused_Other";
+    CommonConfirmWindow::Open(Localize::Txt("Save_Refused_Title"), Localize::Txt(reason), {}, {}, true);
+}
+
+} // namespace
+
 void GameManager::OnCreate() {
     if (Instance()) return GetNode().DestroyNow();
     instance = this;
+    UserData::OnSaveRefused.Add(this, TellSaveRefused);
     GetNode().KeepAcrossScenes();
     GetNode().Add<TimeSync>();
     Managers::PayManager::SetPackRules(&SubBonus::GrantPack, &SubBonus::IsHeld);

@@ -1,5 +1,7 @@
 #include "foundation/save/SaveListManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "foundation/Host.h"
@@ -26,10 +28,19 @@ void SaveListManager::OnFirstFrame() {
 
 void SaveListManager::Init() {
     _saveList->Clear();
-    const SaveFile listFile = SaveFile::Open(Host::Get().Data(), SLMSaveData);
-    for (const std::string& name : listFile.Load<std::vector<std::string>>(SaveListSaveKey)) {
+    const auto listFile = SaveFile::Read(Host::Get().Data(), SLMSaveData);
+    const auto listed = listFile ? listFile->TryLoad<std::vector<std::string>>(SaveListSaveKey) : std::nullopt;
+    // The copies in the folder are what counts: a list that lost some must neither hide them nor keep them forever.
+    // Those it does not name are taken as the oldest, so the trim removes them first.
+    for (const std::string& name : Host::Get().Data().List(SLMSaveFolder)) {
+        if (IsCopyName(name) && !(listed && std::ranges::count(*listed, name))) _saveList->Add(name);
+    }
+    if (!listed && !_saveList->empty())
+        Log::Error("The save list cannot be read; it is made again from the copies in its folder");
+    for (const std::string& name : listed.value_or(std::vector<std::string>{})) {
         if (IsCopyName(name)) _saveList->Add(name);
     }
+    SortOut();
     if (!std::exchange(*listening, true)) {
         UserData::OnSaveSucceeded.Add([](const std::string& reason) {
             if (reason == "auto") CopySaveData();
@@ -54,7 +65,12 @@ void SaveListManager::CopySaveData() {
     _saveList->Remove(name); // a copy that replaced one of the same second is listed once, as the newest
     _saveList->Add(name);
     SortOut();
-    WriteList();
+    // The copy is in the folder, where the next start finds it even if the list never names it.
+    try {
+        WriteList();
+    } catch (const StorageError& error) {
+        Log::Error(std::string("SaveError: ") + error.what());
+    }
 }
 
 void SaveListManager::SortOut() {
@@ -79,6 +95,16 @@ std::vector<std::string> SaveListManager::OfferedCopies(size_t limit, size_t int
         age += readable ? interval - age % interval : 1;
     }
     return paths;
+}
+
+std::optional<std::pair<std::string, SaveFile>> SaveListManager::NewestReadableCopy() {
+    std::vector<std::string> names = Host::Get().Data().List(SLMSaveFolder);
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        if (!IsCopyName(*name)) continue;
+        const std::string path = SLMSaveFolder + *name;
+        if (auto copy = ReadCopy(path)) return std::pair(path, std::move(*copy));
+    }
+    return std::nullopt;
 }
 
 std::optional<SaveFile> SaveListManager::ReadCopy(const std::string& path) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/RunStatic.h"
@@ -29,6 +31,8 @@ public:
     // The paths of at most `limit` copies, newest first and `interval` apart. Where a copy cannot be read, the next
     // older one of its interval stands in.
     static std::vector<std::string> OfferedCopies(size_t limit, size_t interval);
+    // The newest copy in the folder that can be read, listed or not, with its path.
+    static std::optional<std::pair<std::string, SaveFile>> NewestReadableCopy();
     // None for a copy that cannot be read.
     static std::optional<SaveFile> ReadCopy(const std::string& path);
     // False when the copy could not be written over the save file, which then stays as it was.

@@ -23,6 +23,8 @@ public:
     // Whether the disk holds a save file that can be read.
     static bool HasData();
     static std::optional<SaveFile> ReadBackup();
+    // The system's errno when a save file is there that the system will not let the game read; it is left alone.
+    static std::optional<int> SaveCannotBeOpened();
 
     // How a save ended. A save that did not reach the disk leaves the in-memory file as it is, for the next save.
     struct SaveResult {
@@ -43,14 +45,17 @@ public:
     static bool SaveTry();
     // Refuses a write that would lose talent levels or cleared stages, and puts the disk's back into memory.
     static bool AllowSaveInLocal(std::string& info);
+    // Whether the save file on disk is an old game that a new game could not delete, until a save replaces it.
+    static bool DiskIsAnotherGame();
     // Starts the auto-save, once.
     static void AutoSave();
     // On leaving from the title page, before any game: the settings chosen there reach the disk, into the save when
     // there is one, else into the device's preferences, so that no save appears where there was none.
     static void KeepTitleSettings();
 
-    // Restores the backup when there is no save file.
-    static void DataCheck();
+    // Restores the backup when there is no save file. When both were damaged, the newest copy of the save list that
+    // can be read becomes the save, and its save time is returned.
+    static std::optional<std::string> DataCheck();
     static void RestoreBackUp();
     // `DestroyData`, but only when there is a save file.
     static void Clear();
@@ -59,7 +64,14 @@ public:
     // Makes another file the save, on disk and in memory, past the guard. False when it could not be written.
     static bool LoadSaveData(SaveFile file);
 
+    // Why the disk refused the last save; None again once a save reaches it.
+    enum class SaveFault { None, NoSpace, NoRight, Other };
+    static SaveFault Fault();
+
     inline static StaticEvent<const std::string&> OnSaveSucceeded; // with the reason
+    // Raised when the disk starts refusing saves or refuses for another reason, and again when a save on leaving the
+    // game is refused, so that the player hears of it once and not at every auto-save.
+    inline static StaticEvent<SaveFault> OnSaveRefused;
     inline static StaticEvent<> onReloaded;
     inline static RunStatic<bool> canStart; // the first save is made; until then nothing saves by itself
 

@@ -65,6 +65,7 @@ Verdict Compare(const SaveFile& disk, std::string_view key, std::string& info) {
 
 bool UserData::AllowSaveInLocal(std::string& info) {
     info = "normal";
+    if (DiskIsAnotherGame()) return true;
     const SaveFile disk = SaveFile::Open(Host::Get().Data(), DefaultSaveFileName);
     const Verdict talents = Compare<Talents>(disk, kTalentsKey, info);
     if (talents != Verdict::Kept) return talents == Verdict::NothingToCompare;

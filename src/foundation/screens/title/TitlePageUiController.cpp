@@ -1,14 +1,18 @@
 #include "foundation/screens/title/TitlePageUiController.h"
 
+#include <cerrno>
+
 #include "engine/Engine.h"
 #include "foundation/AudioManager.h"
 #include "foundation/Host.h"
 #include "foundation/Localize.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/Localize.h"
 #include "foundation/save/UserData.h"
 #include "foundation/save/UserDataManager.h"
 #include "foundation/screens/CommonConfirmWindow.h"
 #include "foundation/screens/ViewManager.h"
+#include "platform/Strings.h"
 #include "rewards/story/AnnouncementPanelUiController.h"
 #include "services/web/WebServerManager.h"
 
@@ -45,10 +49,15 @@ void TitlePageUiController::OnCreate() {
 
 void TitlePageUiController::OnFirstFrame() {
     gameVersion->SetText("v" + Platform::AppVersion());
-    UserData::DataCheck();
+    const auto fromList = UserData::DataCheck();
     UserDataManager::CheckLocal();
     ShowMainMenu();
     OnSettingsReplaced();
+    TellUnopenedSave();
+    if (fromList) {
+        CommonConfirmWindow::Open(Localize::Txt("Save_FromList_Title"),
+                                  Replace(Localize::Txt("Save_FromList_Desc"), "{0}", *fromList), {}, {}, true);
+    }
     Start(WebServerManager::GetFileFromWeb(WebServerManager::FileNameAnnouncement));
     UserData::onReloaded.Add(this, UserDataManager::CheckLocal);
     UserData::onReloaded.Add(this, &TitlePageUiController::ShowMainMenu);
@@ -62,6 +71,15 @@ void TitlePageUiController::OnSettingsReplaced() {
     LocalizationManager::Instance()->UseSavedLanguage();
     TitleBgm = GetNode().Need<AudioSource>();
     Core::AudioManager::PlayTitleBgm();
+}
+
+void TitlePageUiController::TellUnopenedSave() {
+    const auto error = UserData::SaveCannotBeOpened();
+    if (!error) return;
+    const bool noRight = *error == EACCES || *error == EPERM;
+    CommonConfirmWindow::Open(Localize::Txt("Save_CannotOpen_Title"),
+                              Localize::Txt(noRight ? "Save_CannotOpen_NoRight" : "Save_CannotOpen_Other"), {}, {},
+                              true);
 }
 
 void TitlePageUiController::ShowMainMenu() {

@@ -20,6 +20,8 @@ public:
     void ShowSettings();
     void ShowSaveList();
     void ShowMainMenu();
+    // A save that is there but may not be read is left alone, and the player is told why Continue is missing.
+    void TellUnopenedSave();
     void CheckAnnouncement();
     void ShowNetworkError();
 

@@ -11,7 +11,15 @@
 namespace Vellmor {
 namespace {
 
-std::string NewDeviceId(const PlatformOptions& options) {
+std::string NewDeviceId(const PlatformOptions& options, const DataFolder& data) {
+    // A real device takes its id from the system's id of the machine and the folder's place, so that a start which
+    // cannot write the id file (a full disk) is still the same device as the next one.
+    if (!options.simulatedNow) {
+        for (const char* file : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+            const std::string machine = Trim(ReadWholeFile(file).value_or(""));
+            if (!machine.empty()) return DeviceIdOf(machine, data.PathOf(""));
+        }
+    }
     std::random_device entropy;
     std::mt19937_64 seeded(options.seed);
     std::string id;
@@ -26,7 +34,7 @@ std::string LoadDeviceId(DataFolder& data, const PlatformOptions& options) {
     constexpr std::string_view kFile = "DeviceId";
     std::string id = Trim(ReadWholeFile(data.PathOf(kFile)).value_or(""));
     if (id.size() == 32 && Trim(id, "0123456789abcdef").empty()) return id;
-    id = NewDeviceId(options);
+    id = NewDeviceId(options, data);
     try {
         data.Write(kFile, id + "\n");
     } catch (const StorageError& error) {
@@ -36,6 +44,17 @@ std::string LoadDeviceId(DataFolder& data, const PlatformOptions& options) {
 }
 
 } // namespace
+
+std::string DeviceIdOf(std::string_view machineId, std::string_view folder) {
+    // Two rounds of FNV-1a over both, so that neither can be read back from the id.
+    const auto hash = [&](uint64_t h) {
+        for (const std::string_view part : {machineId, std::string_view("\n"), folder}) {
+            for (const unsigned char c : part) h = (h ^ c) * 0x100000001B3ULL;
+        }
+        return h;
+    };
+    return fmt::format("{:016x}{:016x}", hash(0xCBF29CE484222325ULL), hash(0x84222325CBF29CE4ULL));
+}
 
 Platform::Platform(const PlatformOptions& options)
     : contentFolder(options.contentFolder),

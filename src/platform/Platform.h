@@ -27,6 +27,10 @@ struct PlatformOptions {
     uint64_t seed = 0;                    // on a simulated clock, decides whatever would be random
 };
 
+// The id of this device on a real machine: 32 hex digits made from the system's id of the machine and the data
+// folder's place, the same at every start.
+std::string DeviceIdOf(std::string_view machineId, std::string_view folder);
+
 // Everything outside the game that one run uses: its folders, the device and the outside parties.
 // On a simulated clock the same options give the same answers every time.
 class Platform {

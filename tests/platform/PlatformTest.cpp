@@ -32,6 +32,28 @@ TEST_F(PlatformTest, OneGameAtATimeHasTheFolderAndTheNextIsTheSameDevice) {
     EXPECT_NE(Platform(options).DeviceId(), deviceId);
 }
 
+// A real device's id comes from the machine and the folder, so that a start that cannot write it (a full disk) is the
+// same device as the next start.
+TEST_F(PlatformTest, ARealDevicesIdIsTheSameAtEveryStartOfOneFolder) {
+    const std::string id = DeviceIdOf("4f1c0e9a", "/home/tam/.local/share/vellmor/");
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_TRUE(Trim(id, "0123456789abcdef").empty());
+    EXPECT_EQ(DeviceIdOf("4f1c0e9a", "/home/tam/.local/share/vellmor/"), id);
+    EXPECT_NE(DeviceIdOf("4f1c0e9b", "/home/tam/.local/share/vellmor/"), id);
+    EXPECT_NE(DeviceIdOf("4f1c0e9a", "/home/tam/other/"), id);
+    EXPECT_EQ(id.find("4f1c0e9a"), std::string::npos);
+    // Without its file, a real start takes the same id again, where the system tells the machine's id.
+    if (!std::filesystem::exists("/etc/machine-id") && !std::filesystem::exists("/var/lib/dbus/machine-id")) return;
+    options.simulatedNow.reset();
+    std::string first;
+    {
+        Platform platform(options);
+        first = platform.DeviceId();
+    }
+    std::filesystem::remove(options.dataFolder + "/DeviceId");
+    EXPECT_EQ(Platform(options).DeviceId(), first);
+}
+
 TEST_F(PlatformTest, SettingsRedirectOnlyThePartiesTheyNameAndAreNeverQuoted) {
     options.servicesFile = temp.Put("services.json", R"({"secondTime": {"url": "https://time.example/"}})");
     const ServiceSettings settings = Platform(options).Settings();

@@ -89,6 +89,9 @@ AClickPressesAButtonAndSigtermQuits)
     # At a third of its size and letterboxed, the screen begins at x = 243 and has the button's middle at (283, 776).
     xdotool windowmove "$window" 0 0 windowsize "$window" 900 896
     await "it drew the button" shows 283 776 0000ff
+    # A control that has just appeared takes no press for a quarter of a second, as a player's second tap would be
+    # refused; on a busy machine the button is drawn well within that time, so the click waits it out.
+    sleep 0.5
     xdotool mousemove 283 776 click 1
     await "the click showed" shows 450 448 00ff00
     expect_clean_quit TERM

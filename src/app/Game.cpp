@@ -6,6 +6,7 @@
 #include "engine/draw/Fonts.h"
 #include "engine/scene/Scene.h"
 #include "foundation/Host.h"
+#include "foundation/save/UserData.h"
 #include "foundation/tables/DesignData.h"
 
 namespace Vellmor {
@@ -39,6 +40,17 @@ Game::Game(const GameOptions& options)
     Fonts::Require();
     DesignData::Get();
     Scene::Load("Title");
+}
+
+std::optional<std::string> Game::UnsavedProgress() const {
+    switch (UserData::Fault()) {
+    case UserData::SaveFault::None: return std::nullopt;
+    case UserData::SaveFault::NoSpace: return "the latest progress was not saved: the disk is full";
+    case UserData::SaveFault::NoRight:
+        return "the latest progress was not saved: the game may not write to its data folder";
+    case UserData::SaveFault::Other: return "the latest progress was not saved: the data folder refused the write";
+    }
+    return std::nullopt;
 }
 
 void Game::Frame(double realSeconds) {

@@ -29,6 +29,8 @@ public:
 
     void Frame(double realSeconds);
     Run& GetRun() { return run; }
+    // After the quit: why the progress since the last save that reached the disk is lost, when it is.
+    std::optional<std::string> UnsavedProgress() const;
     Platform& GetPlatform() { return platform; }
 
 private:

@@ -18,6 +18,11 @@ int main(int argc, char** argv) {
         };
         Game game(options);
         window.Play(game.GetRun(), [&](double seconds) { game.Frame(seconds); });
+        // A window that has closed can tell the player nothing more, so a save refused on quitting is said here.
+        if (const auto lost = game.UnsavedProgress()) {
+            std::cerr << "Vellmor: " << *lost << '\n';
+            return 1;
+        }
         return 0;
     });
 }

@@ -96,6 +96,25 @@ AClickPressesAButtonAndSigtermQuits)
     await "the click showed" shows 450 448 00ff00
     expect_clean_quit TERM
     ;;
+AQuitThatCannotSaveSaysSo)
+    printf 'tap TitlePageUiController.newGameBtn\nwait 3\n' | "$build/vellmor-drive" --data "$scratch/data" >/dev/null
+    start_game
+    # As in the first case, Continue's middle is then at (450, 670).
+    xdotool windowmove "$window" 0 0 windowsize "$window" 900 896
+    sleep 1
+    touch -d '1 hour ago' "$scratch/data/SaveFile.es3"
+    xdotool mousemove 450 670 click 1
+    await "the game saved on starting" test "$scratch/data/SaveFile.es3" -nt "$scratch/display"
+    # A file where the data folder was: the save on quitting can neither make the folder again nor write into it.
+    rm -rf "$scratch/data"
+    touch "$scratch/data"
+    kill -TERM "$game"
+    status=0
+    wait "$game" || status=$?
+    game=''
+    ((status == 1)) || fail "status $status after a quit that could not save"
+    grep -q '^Vellmor: the latest progress was not saved' "$scratch/errors" || fail "it did not say that it lost progress"
+    ;;
 RunsWithoutASoundDeviceAndSigintQuits)
     start_game
     sleep 2

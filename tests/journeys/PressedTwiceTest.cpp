@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -7,6 +8,7 @@
 #include "driver/Journey.h"
 #include "foundation/boot/GameManager.h"
 #include "foundation/save/UserData.h"
+#include "foundation/screens/Modal.h"
 #include "stages/BaseStage.h"
 #include "stages/exception/ExStage.h"
 #include "support/GameTest.h"
@@ -161,10 +163,12 @@ protected:
     }
 
     // What the page shows after one press on the spot, or two, having first pressed the spots `before` one at a time.
-    // With `opened`, also the controls that the presses brought up: those of the windows that they opened.
+    // With `opened`, also the controls that the presses brought up: those of the windows that they opened. A tap
+    // takes 3 frames, so two presses are 3 frames apart, and `apart` seconds more.
     Outcome Press(const Page& page, const std::vector<Vec2>& before, Vec2 at, int presses,
-                  std::vector<Spot>* opened = nullptr) {
+                  std::vector<Spot>* opened = nullptr, double apart = 0, const std::function<void()>& reached = {}) {
         Reach(page);
+        if (reached) reached();
         for (const Vec2 spot : before) {
             driver->TapAt(spot);
             Wait(1);
@@ -172,6 +176,7 @@ protected:
         const std::vector<Spot> earlier = opened ? Controls({}) : std::vector<Spot>();
         TakeEvents();
         driver->TapAt(at);
+        Wait(apart);
         if (presses == 2) {
             driver->TapAt(at);
         } else {
@@ -231,6 +236,38 @@ TEST_P(PressedTwice, DoesWhatOnePressDoes) {
         for (const Spot& inside : opened) check({spot.at}, inside, spot.path + " then " + inside.path, nullptr);
     }
     RecordProperty("pressed", pressed);
+}
+
+// The sweep's presses are 3 frames apart; a quick finger is slower. These are the spots where such a double tap reached
+// furthest: Link on a weapon's panel, over the fourth spirit of the window that it opens, and Close of the spirits
+// picked in a rift, over the battle page's login bonus.
+TEST_F(PressedTwice, AQuickDoubleTapDoesWhatOnePressDoes) {
+    const Page weapons = {"Weapons", {"/UI/Bottom Bar/Tabs/Village", "/UI/Contents/4 Village/Tabs/Weapon"}, {}};
+    const Page rift = {"Rift", {}, {}, true};
+    const std::function<void()> pickSpirits = [this] {
+        ExStage::BonusSpiritNum = 2;
+        ExStage::BonusSpiritDrop = "Forest-1";
+        Modal::Open("Prefabs/UI/Exception Stage/Spirit Pick", false, true);
+        Wait(1);
+    };
+    const struct {
+        const Page& page;
+        const char* target;
+        std::function<void()> reached;
+    } spots[] = {{weapons, "VillageEquipUiView.connectButton", {}},
+                 {rift, "ExStageSpiritPopup.closeButton", pickSpirits}};
+    for (const auto& [page, target, reached] : spots) {
+        Reach(page);
+        if (reached) reached();
+        const Vec2 center = At(target).WorldBounds().Center();
+        const Vec2 at = {center.x, kScreenSize.y - center.y};
+        const Outcome once = Press(page, {}, at, 1, nullptr, 0, reached);
+        for (const double apart : {0.05, 0.1, 0.2}) {
+            SCOPED_TRACE(testing::Message() << target << ", " << apart << " s apart");
+            const Outcome twice = Press(page, {}, at, 2, nullptr, apart, reached);
+            EXPECT_TRUE(once == twice) << Difference(once, twice);
+        }
+    }
 }
 
 const Page kPages[] = {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <filesystem>
 
 #include "combat/creatures/Hero.h"
 #include "combat/creatures/Monster.h"
@@ -89,6 +90,7 @@ void PrintTo(const CaseName& kase, std::ostream* out) { *out << kase.name; }
 
 class VideoOffers : public GameTest, public testing::WithParamInterface<std::tuple<int, CaseName>> {
 public:
+    using GameTest::At;
     using GameTest::driver;
     using GameTest::IsShown;
     using GameTest::Tap;
@@ -325,6 +327,47 @@ TEST_P(VideoOffers, PayOnceForAVideoWatchedToItsEndAndNothingOtherwise) {
     if (kind == Case::Turn && offer.afterTurn) offer.afterTurn(*this);
     Time::SetSpeed(1);
     TakeErrors(); // a video that breaks down is logged as an error
+}
+
+// A video watched to its end whose reward no longer applies by then uses nothing and says so: a speed-up of an upgrade
+// that finished during the video, and a Super Rebirth whose window is gone.
+TEST_F(VideoOffers, AVideoWhoseRewardNoLongerAppliesWhenItEndsSaysSo) {
+    const struct {
+        const char* offer;
+        std::function<void(VideoOffers&)> meanwhile;
+        std::function<bool(VideoOffers&)> leftAsItWas;
+    } cases[] = {
+        {"UpgradeSpeedUp",
+         [](VideoOffers&) {
+             EquipItemModel& item = Upgraded();
+             item.beginTime = TimeSync::UtcNow().AddSeconds(2 - item.UgTimeAfterTalent());
+         },
+         [](VideoOffers&) { return !Upgraded().isUpgrading; }},
+        {"SuperRebirth", [](VideoOffers& t) { t.At("StatusManager.rebornWindow").Hide(); },
+         [](VideoOffers&) { return VideoOffers::Stat("Stats_28") == 0; }},
+    };
+    for (const auto& [name, meanwhile, leftAsItWas] : cases) {
+        SCOPED_TRACE(name);
+        const Offer& offer = *std::ranges::find(Offers(), name, &Offer::name);
+        Kill();
+        std::filesystem::remove_all(dataFolder.Path());
+        StartNewGame();
+        offer.open(*this);
+        WaitUntil(VideoOffer::IsReady, 16);
+        Time::SetSpeed(0);
+        Wait(0.3);
+        offer.start ? offer.start(*this) : Tap(offer.button);
+        Wait(0.3);
+        meanwhile(*this);
+        Wait(LocalRewardedVideo::kReelSeconds + 0.3 + offer.settle);
+        EXPECT_FALSE(IsShown("StandInReel"));
+        EXPECT_TRUE(leftAsItWas(*this));
+        EXPECT_TRUE(IsShown("CommonConfirmWindow"));
+        if (IsShown("CommonConfirmWindow")) {
+            EXPECT_EQ(TextOf("CommonConfirmWindow.descText"), Localize::Txt("Ads_NoLongerPays"));
+        }
+        Time::SetSpeed(1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOfferAndCase, VideoOffers,

@@ -19,6 +19,7 @@
 #include "rewards/bonus/SubBonus.h"
 #include "rewards/bonus/SubBonusUi.h"
 #include "rewards/records/StatsManager.h"
+#include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "stages/BattlePageUiController.h"
 #include "stages/LoopStage.h"
@@ -255,7 +256,8 @@ void StatusManager::AdsRebornFinish(const std::string& adid) {
     // A video that ends during a rebirth, after the window closed or below the least level starts nothing, and
     // leaves no extra points waiting for a later rebirth.
     const Ref<Hero> hero = Hero::Instance();
-    if (reborning || !rebornWindow->IsShownInTree() || !hero || hero->Level < hero->MinRebornLv()) return;
+    if (reborning || !rebornWindow->IsShownInTree() || !hero || hero->Level < hero->MinRebornLv())
+        return Managers::AdsManager::TellNoLongerPays();
     _isSuperReborn = true;
     RebornOnClick();
 }

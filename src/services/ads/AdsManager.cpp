@@ -98,6 +98,10 @@ void AdsManager::TellFailure() {
     CommonConfirmWindow::Open(Localize::Txt("展示广告"), Localize::Txt("Ads_Failed"), {}, {}, true);
 }
 
+void AdsManager::TellNoLongerPays() {
+    CommonConfirmWindow::Open(Localize::Txt("展示广告"), Localize::Txt("Ads_NoLongerPays"), {}, {}, true);
+}
+
 void AdsManager::ReportClick(const std::string& adScene) {
     if (std::exchange(isClickCooldown, true)) return;
     AnalyticsManager::Track(AnalyticsManager::AnalyticsEvent::ADButtonClick, ShowListener::PositionOf(adScene));

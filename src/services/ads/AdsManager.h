@@ -37,6 +37,9 @@ public:
     // No video has been shown on this save.
     static bool IsFirstTime();
     static void SetIsFirstTime(bool value);
+    // Tells the player that a video watched to its end paid nothing, since its reward no longer applied (a speed-up
+    // of an upgrade that finished meanwhile), and that nothing was used for it.
+    static void TellNoLongerPays();
 
     Event<const std::string&> onAdsFinish; // with the whole ad scene; listeners grant their reward inside the call
     Event<> onAdsReady;

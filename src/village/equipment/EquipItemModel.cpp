@@ -205,7 +205,9 @@ void EquipItemModel::ShowAds() {
 
 void EquipItemModel::AdsUpgrade(const std::string& adScene) {
     const std::vector<std::string> parts = Split(adScene, ':');
-    if (parts.size() < 2 || parts[0] != TimerItemKey || parts[1] != key || !isUpgrading) return;
+    if (parts.size() < 2 || parts[0] != TimerItemKey || parts[1] != key) return;
+    // An upgrade that finished while the video played needs no speed-up.
+    if (RemainTime() <= 0) return Managers::AdsManager::TellNoLongerPays();
     beginTime = beginTime - TimeSpan::FromMinutes(30);
     Save(); // a video that was watched must not be lost to a restart
 }

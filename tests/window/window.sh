@@ -101,10 +101,14 @@ AQuitThatCannotSaveSaysSo)
     start_game
     # As in the first case, Continue's middle is then at (450, 670).
     xdotool windowmove "$window" 0 0 windowsize "$window" 900 896
-    sleep 1
     touch -d '1 hour ago' "$scratch/data/SaveFile.es3"
-    xdotool mousemove 450 670 click 1
-    await "the game saved on starting" test "$scratch/data/SaveFile.es3" -nt "$scratch/display"
+    # A click before the title page is up, or within its first quarter second, is lost; a player taps again.
+    continued() {
+        xdotool mousemove 450 670 click 1
+        sleep 2
+        [[ $scratch/data/SaveFile.es3 -nt $scratch/display ]]
+    }
+    await "the game saved on starting" continued
     # A file where the data folder was: the save on quitting can neither make the folder again nor write into it.
     rm -rf "$scratch/data"
     touch "$scratch/data"

@@ -32,7 +32,8 @@ RunOptions MakeRunOptions(const GameOptions& options) {
 }
 
 Game::Game(const GameOptions& options)
-    : platform({options.dataFolder, ContentFolder(options), options.servicesFile, options.simulatedNow, options.seed}),
+    : platform({options.dataFolder, ContentFolder(options), options.servicesFile, options.simulatedNow,
+                options.simulatedZone, options.seed}),
       run(MakeRunOptions(options)) {
     Host::Attach(platform);
     Host::DeveloperMode = options.dev;

@@ -16,6 +16,7 @@ struct GameOptions {
     bool dev = false;
     uint64_t seed = 0;
     std::optional<DateTime> simulatedNow; // none: the machine's clock
+    TimeSpan simulatedZone;               // the simulated clock's offset from UTC
     std::function<void(LogLevel, const std::string&)> log;
     AudioOutput* audio = nullptr;
 };

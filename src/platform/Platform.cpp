@@ -59,7 +59,7 @@ std::string DeviceIdOf(std::string_view machineId, std::string_view folder) {
 Platform::Platform(const PlatformOptions& options)
     : contentFolder(options.contentFolder),
       settings(ServiceSettings::Load(options.servicesFile)),
-      clock(options.simulatedNow ? DeviceClock(*options.simulatedNow) : DeviceClock()),
+      clock(options.simulatedNow ? DeviceClock(*options.simulatedNow, options.simulatedZone) : DeviceClock()),
       data(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder,
            [this](const std::string& message) { LogError(message); }),
       preferences(data),

@@ -24,6 +24,7 @@ struct PlatformOptions {
     std::string contentFolder;
     std::string servicesFile;             // empty: every party is a stand-in
     std::optional<DateTime> simulatedNow; // local time; none: the machine's clock
+    TimeSpan simulatedZone;               // the simulated clock's offset from UTC
     uint64_t seed = 0;                    // on a simulated clock, decides whatever would be random
 };
 

@@ -715,6 +715,27 @@ TEST_F(RealNetworkTest, AnOrderNeverSettledHoldsItsPackForTheWalletsTimeAndIsGiv
     }
 }
 
+// An order's age is the same whatever zone the device is in: one left open under UTC-12 and asked about ten seconds
+// later under UTC+14, 26 hours later by the wall clock, is still open and young.
+TEST_F(RealNetworkTest, AnOrdersAgeDoesNotMoveWithTheDevicesTimeZone) {
+    options.simulatedZone = TimeSpan::FromHours(-12);
+    options.simulatedNow = DateTime(2026, 1, 5, 12) + options.simulatedZone;
+    Connect();
+    AnswerQueriesWith({200, R"({"code": 511})"});
+    BuyFirstPack();
+    WaitUntil([&] { return IsShown("SandboxPaymentSheet"); }, 30);
+    Kill(); // with the sheet open
+    options.simulatedNow = options.simulatedNow->AddSeconds(10) - options.simulatedZone + TimeSpan::FromHours(14);
+    options.simulatedZone = TimeSpan::FromHours(14);
+    Continue();
+    Wait(2);
+    EXPECT_TRUE(IsOrderOpen());
+    BuyFirstPack(); // the wallet opens again on that order, which it would not take after two hours
+    Wait(1);
+    EXPECT_TRUE(IsShown("SandboxPaymentSheet"));
+    EXPECT_EQ(ordersPlaced, 1);
+}
+
 // The player pays after the watchdog and taps Buy again before that payment's query answers. The tap waits for that
 // one answer instead of asking its own, so whatever a later query would say, the pack is granted once, no new order is
 // placed, and no wait is left over the game.
